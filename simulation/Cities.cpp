@@ -3,11 +3,18 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string_view>
 
 #include "earthmap/MapFiles.h"
+#include "graphics/ProgramFolders.h"
 #include "graphics/Windows1252.h"
 #include "simulation/ContactTexts.h"
 #include "simulation/TransitCatalogue.h"
+#include "vecmath/DecimalReal.h"
 #include "vecmath/Errors.h"
 
 namespace {
@@ -57,6 +64,44 @@ int EditDistance(const QString& a, const QString& b)
     return row.back();
 }
 
+// The text of a regular file of at most maxBytes; empty otherwise, so that a
+// folder, a pipe or a huge file in its place is not read.
+std::string SmallRegularFileText(const std::string& name, long long maxBytes)
+{
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(name, error))
+        return {};
+    const std::uintmax_t size = std::filesystem::file_size(name, error);
+    if (error || size > static_cast<std::uintmax_t>(maxBytes))
+        return {};
+    std::ifstream in(name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::optional<long double> DegreesAsRadians(std::string_view text, long double limit)
+{
+    const TDecimalReal degrees = ReadDecimalReal(text);
+    if (!degrees.Valid || std::fabs(degrees.Value) > limit)
+        return std::nullopt;
+    return degrees.Value / DegreesPerRadian;
+}
+
+std::optional<TCity> ParseCityNameLine(std::string_view line)
+{
+    if (!line.empty() && line.back() == '\r')
+        line.remove_suffix(1);
+    const size_t first = line.find(',');
+    const size_t second = first == std::string_view::npos ? first : line.find(',', first + 1);
+    if (second == std::string_view::npos)
+        return std::nullopt;
+    const std::string name = WithoutTrailingBlanks(std::string(line.substr(0, first)));
+    const auto latitude = DegreesAsRadians(line.substr(first + 1, second - first - 1), 90);
+    const auto longitude = DegreesAsRadians(line.substr(second + 1), 180);
+    if (name.empty() || !latitude || !longitude)
+        return std::nullopt;
+    return TCity{name, TGeoPlace{*latitude, *longitude}};
+}
+
 std::string Degrees(long double radians)
 {
     char text[32];
@@ -92,14 +137,40 @@ std::string NearestCityName(const TGeoPlace& place)
     return name;
 }
 
+std::vector<TCity> ParseCityNames(const std::string& text)
+{
+    std::vector<TCity> cities;
+    bool headerSeen = false;
+    for (size_t start = 0; start < text.size();) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        const std::string_view line(text.data() + start, end - start);
+        start = end + 1;
+        if (line.starts_with('%'))
+            continue;
+        if (!headerSeen) {
+            headerSeen = true;
+            continue;
+        }
+        if (const std::optional<TCity> city = ParseCityNameLine(line))
+            cities.push_back(*city);
+    }
+    return cities;
+}
+
+std::vector<TCity> OtherCityNames()
+{
+    return ParseCityNames(SmallRegularFileText(DataFilePath(CityNameFile), CityNameFileMaxBytes));
+}
+
 bool FindCity(const std::string& name, TCity& city)
 {
     const QString wanted = QStringFromWindows1252(WithoutTrailingBlanks(name)).trimmed();
-    for (const TCity& c : CityList())
-        if (QStringFromWindows1252(c.Name).compare(wanted, Qt::CaseInsensitive) == 0) {
-            city = c;
-            return true;
-        }
+    for (const std::vector<TCity>& list : {CityList(), OtherCityNames()})
+        for (const TCity& c : list)
+            if (QStringFromWindows1252(c.Name).compare(wanted, Qt::CaseInsensitive) == 0) {
+                city = c;
+                return true;
+            }
     return false;
 }
 
@@ -107,16 +178,17 @@ std::vector<std::string> CloseCityNames(const std::string& name)
 {
     const QString wanted = Folded(name).trimmed();
     std::vector<std::pair<int, std::string>> ranked;
-    for (const TCity& c : CityList()) {
-        const QString folded = Folded(c.Name);
-        // A name that begins with what was typed is as close as can be.
-        const int distance = folded.startsWith(wanted) ? 0 : EditDistance(wanted, folded);
-        ranked.emplace_back(distance, c.Name);
-    }
+    for (const std::vector<TCity>& list : {CityList(), OtherCityNames()})
+        for (const TCity& c : list) {
+            const QString folded = Folded(c.Name);
+            // A name that begins with what was typed is as close as can be.
+            const int distance = folded.startsWith(wanted) ? 0 : EditDistance(wanted, folded);
+            ranked.emplace_back(distance, c.Name);
+        }
     std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<std::string> names;
     for (const auto& [distance, cityName] : ranked)
-        if (names.size() < CloseNameCount)
+        if (names.size() < CloseNameCount && std::find(names.begin(), names.end(), cityName) == names.end())
             names.push_back(cityName);
     return names;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The cities of CITY.DAT as places of the transit: the city near a place, a
-// city found by its name, and the table of every city's contacts.
+// city found by its name (also by its German or another common name from
+// CITYNAME.DAT), and the table of every city's contacts.
 
 #include <string>
 #include <vector>
@@ -23,11 +24,25 @@ inline constexpr long double NearCityKm = 100;
 // The nearest city's name, or empty when none lies within NearCityKm.
 std::string NearestCityName(const TGeoPlace& place);
 
-// The city of that name (Windows-1252), compared without regard to case;
-// false when there is none.
+// The other names of cities, in the layout of CITY.DAT (name, latitude,
+// longitude): the German, English and local names of its cities and of the
+// large cities beyond it. Found like the other data files.
+inline constexpr char CityNameFile[] = "CITYNAME.DAT";
+// A name table larger than this is no table of ours and is not read.
+inline constexpr long long CityNameFileMaxBytes = 1 << 20;
+// The places of CITYNAME.DAT in file order; empty when it is missing, not a
+// regular file or too large (the names of CITY.DAT work without it). Lines
+// that are not "name,latitude,longitude" are passed over.
+std::vector<TCity> OtherCityNames();
+// The places of the lines of a name table (Windows-1252 text).
+std::vector<TCity> ParseCityNames(const std::string& text);
+
+// The city of that name (Windows-1252), compared without regard to case: a
+// name of CITY.DAT first, else one of CITYNAME.DAT; false when there is none.
 bool FindCity(const std::string& name, TCity& city);
-// Up to five names of cities that come closest to the name (fewest letters
-// changed, case and accents ignored), closest first: for a message.
+// Up to five names of cities of both files that come closest to the name
+// (fewest letters changed, case and accents ignored, a name that begins with
+// it first), closest first: for a message.
 std::vector<std::string> CloseCityNames(const std::string& name);
 
 inline constexpr char CityTableHeader[] =

@@ -20,6 +20,8 @@ test_packages=(
   desktop-file-utils appstream
   imagemagick librsvg2-bin
   groff-base dpkg-dev file  # file: CPack finds the programs for dpkg-shlibdeps with it
+  lintian                   # checks the Debian package
+  libgeonames-common        # the city names tools/mapgen makes CITYNAME.DAT from
 )
 case "$mode" in
   run) packages=("${run_packages[@]}") ;;

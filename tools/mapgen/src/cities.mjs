@@ -85,7 +85,15 @@ export function selectCities(all) {
         refused.push(city.name);
         continue;
       }
-      chosen.push({ name, source: city.name, at, isCapital, population: city.population });
+      chosen.push({
+        name,
+        source: city.name,
+        at,
+        isCapital,
+        population: city.population,
+        cityId: city.cityId,
+        country: city.country,
+      });
     }
   }
   return { chosen, refused };

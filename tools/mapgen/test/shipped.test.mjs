@@ -17,7 +17,7 @@ test('regenerating gives the shipped files byte for byte', () => {
   try {
     const report = execFileSync(process.execPath, [path.join(here, '..', 'generate.mjs'), scratch], { encoding: 'utf8' });
     assert.match(report, /worst position error/);
-    for (const name of ['ERDE_0.BIN', 'grenze_1.bin', 'CITY.DAT']) {
+    for (const name of ['ERDE_0.BIN', 'grenze_1.bin', 'CITY.DAT', 'CITYNAME.DAT']) {
       const made = fs.readFileSync(path.join(scratch, name));
       assert.ok(made.equals(fs.readFileSync(path.join(shipped, name))), `${name} differs from the shipped file`);
     }
