@@ -56,5 +56,5 @@ test('names: own names of the city file and names two cities share are left out'
   assert.deepEqual(names.find((e) => e.name === 'Warszawa').at, [21.01, 52.23]);
 
   const text = decodeCp1252(encodeCp1252(nameFileText(names, 'libgeonames-common 0')));
-  assert.match(text, /\nName,Breite,Länge\nMünchen,48\.1400,11\.5800\n/);
+  assert.match(text, /\nName,Breite,Länge\nMunich,48\.1400,11\.5800\nMünchen,48\.1400,11\.5800\n/);
 });
