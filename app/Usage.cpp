@@ -36,10 +36,11 @@ const TOptionDescription Options[] = {
      "Nutation, WGS84 (Taste k; auch --apparent)"},
     {"--place", "B,L",
      "Ort in Grad (Nord und Ost positiv), z. B. 52.52,13.40,\n"
-     "oder der Name einer Stadt aus CITY.DAT; im Batch-Betrieb\n"
-     "werden seine Kontaktzeiten und was vom Transit zu sehen\n"
-     "ist (ganz, Beginn, Ende, Beginn+Ende, Mitte, keiner)\n"
-     "ausgegeben"},
+     "oder der Name einer Stadt aus CITY.DAT, auch deutsch\n"
+     "oder in der Landessprache (München, Moskau, Warszawa;\n"
+     "CITYNAME.DAT); im Batch-Betrieb werden seine\n"
+     "Kontaktzeiten und was vom Transit zu sehen ist (ganz,\n"
+     "Beginn, Ende, Beginn+Ende, Mitte, keiner) ausgegeben"},
     {"--map", "DATEI",
      "im Batch-Betrieb die Weltkarte des Transits als GIF:\n"
      "wo er ganz, nur zu Beginn, nur am Ende ... zu sehen ist"},
@@ -52,8 +53,71 @@ const TOptionDescription Options[] = {
      "ausgeben, stets mit genauen Örtern: Kontakte vom\n"
      "Erdmittelpunkt aus (UT), kleinster Abstand in\n"
      "Bogensekunden, Delta T in Sekunden"},
-    {"--help", "", "diese Hilfe"},
-    {"--version", "", "Programmversion"},
+    {"--help", "", "gibt diese Übersicht der Optionen aus und endet"},
+    {"--version", "", "gibt die Programmversion aus und endet"},
+};
+
+const TKeyDescription Keys[] = {
+    {"h, F1, ?", "Hilfeseite über dem Bild bis zur nächsten Taste"},
+    {"s", "Zeichnung als nächstes freies venusschattenNN.gif speichern"},
+    {"g", "Film des ganzen Durchgangs als venusschatten-filmNN.gif speichern"},
+    {"p", "Pause; die nächste Taste setzt fort"},
+    {"e", "Einzelschritt ein/aus (jede Taste ein Bild)"},
+    {"a", "Abspielen ein/aus, ein Zeitschritt je Bild, 10 Bilder je Sekunde"},
+    {"+ / -", "vorwärts abspielen / rückwärts abspielen"},
+    {"Pfeil rechts", "gezeigter Zeitpunkt einen Zeitschritt später"},
+    {"Pfeil links", "gezeigter Zeitpunkt einen Zeitschritt früher"},
+    {"Bild auf/ab", "Zeitschritt verdoppeln / halbieren (1 min bis 8 h, anfangs 10 min)"},
+    {"Pos1", "zurück zum eingegebenen Zeitpunkt"},
+    {"n / v", "zur Mitte des nächsten / vorigen Transits"},
+    {"w", "Weltkarte des Transits (wo ist was zu sehen) und zurück zum Globus"},
+    {"c", "Kontaktkreise ein/aus"},
+    {"k", "genaue Örter (VSOP87) ein/aus"},
+    {"Esc", "Neustart mit neuen Werten (die letzten werden vorgeschlagen)"},
+    {"Strg+C", "Programmende"},
+    {"linke Maustaste", "auf dem Globus: Ort wählen, seine Kontakte stehen rechts; daneben: Wahl aufheben"},
+};
+
+struct TExample {
+    const char* Text;
+    const char* Command;
+};
+
+const TExample Examples[] = {
+    {"Den Transit vom 6. Juni 2012 zur Mitte (2:29 MEZ) im Fenster zeigen:",
+     "venusschatten --day 6 --month 6 --year 2012 --time 2.29 --window"},
+    {"Dasselbe ohne Fenster als Bild und Protokoll:",
+     "venusschatten --batch --day 6 --month 6 --year 2012 --time 2.29 --snapshot transit2012.gif"},
+    {"Die Kontaktzeiten in München, mit genauen Örtern:",
+     "venusschatten --batch --precise --place München --day 6 --month 6 --year 2012 --time 2.29"},
+    {"Die Kontakte aller Städte als Tabelle:",
+     "venusschatten --cities --day 6 --month 6 --year 2012 --time 2.29 > staedte.csv"},
+    {"Die Weltkarte des Transits:",
+     "venusschatten --batch --map karte2012.gif --day 6 --month 6 --year 2012 --time 2.29"},
+    {"Den Film des ganzen Durchgangs:",
+     "venusschatten --batch --film film2012.gif --day 6 --month 6 --year 2012 --time 2.29"},
+    {"Die Transite der Jahre 2000 bis 2200:", "venusschatten --transits 2000 2200"},
+};
+
+struct TFileDescription {
+    const char* Name;
+    const char* Text;
+};
+
+const TFileDescription Files[] = {
+    {"Transitprotokoll.txt", "Protokoll des eingegebenen Zeitpunkts"},
+    {"venusschatten01.gif, venusschatten02.gif, ...", "Schnappschüsse (Taste s, --batch)"},
+    {"venusschatten-film01.gif, venusschatten-film02.gif, ...", "Filme (Taste g); mit --film der angegebene Name"},
+    {"DATEI von --map", "Weltkarte des Transits"},
+    {"ERDE_0.BIN", "Küstenlinien"},
+    {"grenze_1.bin", "Landesgrenzen"},
+    {"CITY.DAT", "Städte (Windows-1252)"},
+    {"CITYNAME.DAT",
+     "deutsche und andere Namen der Städte (Windows-1252); fehlt sie, gelten nur die Namen aus CITY.DAT"},
+    {"venusschatten.txt", "Titelbild (Windows-1252)"},
+    {"/usr/share/venusschatten/",
+     "das installierte Datenverzeichnis (share/venusschatten neben dem bin-Verzeichnis des Programms), mit NOTICE, den "
+     "Quellen und Lizenzen der Kartendaten"},
 };
 
 constexpr char Summary[] = "Zeigt, wo auf der Erde ein Venustransit zu einem Zeitpunkt zu sehen ist.";
@@ -110,6 +174,11 @@ std::span<const TOptionDescription> ProgramOptionTable()
     return Options;
 }
 
+std::span<const TKeyDescription> ProgramKeyTable()
+{
+    return Keys;
+}
+
 std::string HelpText()
 {
     std::ostringstream out;
@@ -135,7 +204,12 @@ std::string HelpText()
 std::string ManualPage(const std::string& version)
 {
     std::ostringstream out;
-    out << ".TH VENUSSCHATTEN 1 \"\" \"venusschatten " << version << "\" \"Benutzerbefehle\"\n"
+    // German compounds and the program's name are not to be split at a line's
+    // end: roff's hyphenation patterns are English. The man macros switch
+    // hyphenation on again at every paragraph unless HY is 0.
+    out << ".nr HY 0\n"
+        << ".TH VENUSSCHATTEN 1 \"\" \"venusschatten " << version << "\" \"Benutzerbefehle\"\n"
+        << ".nh\n"
         << ".SH NAME\nvenusschatten \\- " << Roff("zeigt, wo auf der Erde ein Venustransit zu sehen ist") << "\n"
         << ".SH ÜBERSICHT\n.B venusschatten\n[\\fIOptionen\\fR]\n"
         << ".SH BESCHREIBUNG\n"
@@ -150,16 +224,15 @@ std::string ManualPage(const std::string& version)
             out << " \\fI" << Roff(option.Argument) << "\\fR";
         out << "\n" << Roff(option.Text) << "\n";
     }
-    out << ".SH DATEIEN\n"
-        << Roff(FilesNote) << "\n"
-        << ".TP\n.I ERDE_0.BIN\nKüstenlinien\n"
-        << ".TP\n.I grenze_1.bin\nLandesgrenzen\n"
-        << ".TP\n.I CITY.DAT\nStädte\n"
-        << ".TP\n.I venusschatten.txt\nTitelbild (Windows\\-1252)\n"
-        << ".TP\n.I Transitprotokoll.txt\nProtokoll des eingegebenen Zeitpunkts\n"
-        << ".TP\n.IR venusschatten01.gif \", \" venusschatten02.gif \", ...\"\n"
-        << "Schnappschüsse (Taste s)\n"
-        << ".SH EXIT\\-STATUS\n"
-        << Roff(ExitNote) << "\n";
+    out << ".SH TASTEN\n";
+    for (const TKeyDescription& key : Keys)
+        out << ".TP\n.B " << Roff(key.Keys) << "\n" << Roff(key.Text) << "\n";
+    out << ".SH DATEIEN\n" << Roff(FilesNote) << "\n";
+    for (const TFileDescription& file : Files)
+        out << ".TP\n.I " << Roff(file.Name) << "\n" << Roff(file.Text) << "\n";
+    out << ".SH BEISPIELE\n";
+    for (const TExample& example : Examples)
+        out << ".PP\n" << Roff(example.Text) << "\n.IP\n.EX\n" << Roff(example.Command) << "\n.EE\n";
+    out << ".SH EXIT\\-STATUS\n" << Roff(ExitNote) << "\n";
     return out.str();
 }

@@ -14,6 +14,14 @@ struct TOptionDescription {
 
 std::span<const TOptionDescription> ProgramOptionTable();
 
+struct TKeyDescription {
+    const char* Keys;  // "h, F1, ?", as the help page names them
+    const char* Text;
+};
+
+// The keys and the mouse of the running program, for the manual page.
+std::span<const TKeyDescription> ProgramKeyTable();
+
 // The --help text.
 std::string HelpText();
 // The manual page venusschatten(1) in man(7) macros.

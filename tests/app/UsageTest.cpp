@@ -10,6 +10,8 @@
 
 #include "app/Program.h"
 #include "app/Usage.h"
+#include "graphics/Windows1252.h"
+#include "simulation/HelpPage.h"
 
 namespace {
 
@@ -63,7 +65,7 @@ TEST(UsageTest, HelpAndManualPageListEveryOption)
             roffName += c == '-' ? std::string("\\-") : std::string(1, c);
         EXPECT_NE(manual.find(".B " + roffName), std::string::npos) << name;
     }
-    EXPECT_EQ(manual.rfind(".TH VENUSSCHATTEN 1 ", 0), 0u);
+    EXPECT_NE(manual.find("\n.TH VENUSSCHATTEN 1 "), std::string::npos);
 }
 
 TEST(UsageTest, HelpLinesFitAnEightyColumnTerminal)
@@ -76,13 +78,102 @@ TEST(UsageTest, HelpLinesFitAnEightyColumnTerminal)
 TEST(UsageTest, NoManualLineLooksLikeARequestByAccident)
 {
     std::istringstream lines(ManualPage("1.0"));
-    const std::vector<std::string> requests{".TH", ".SH", ".TP", ".B", ".I", ".IR", ".PP"};
+    const std::vector<std::string> requests{".nr", ".TH", ".nh", ".SH", ".TP", ".B",
+                                            ".I",  ".IR", ".PP", ".IP", ".EX", ".EE"};
     for (std::string line; std::getline(lines, line);) {
         if (line.empty() || (line[0] != '.' && line[0] != '\''))
             continue;
         const std::string request = line.substr(0, line.find(' '));
         EXPECT_NE(std::find(requests.begin(), requests.end(), request), requests.end()) << line;
     }
+}
+
+// The text of a man(7) line as the reader sees it: "\\-" is a minus sign,
+// "\\&" nothing.
+std::string Unroffed(std::string line)
+{
+    for (const std::string escape : {"\\&", "\\"})
+        for (size_t at; (at = line.find(escape)) != std::string::npos;)
+            line.erase(at, escape.size());
+    return line;
+}
+
+std::vector<std::string> Words(const std::string& line)
+{
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    for (std::string word; in >> word;)
+        words.push_back(word);
+    return words;
+}
+
+TEST(UsageTest, TheManualPageHasKeysFilesAndExamplesAndDoesNotHyphenate)
+{
+    const std::string manual = ManualPage("1.0");
+    size_t previous = 0;
+    for (const char* section : {".SH OPTIONEN\n", ".SH TASTEN\n", ".SH DATEIEN\n", ".SH BEISPIELE\n"}) {
+        const size_t at = manual.find(section);
+        ASSERT_NE(at, std::string::npos) << section;
+        EXPECT_GT(at, previous) << section;
+        previous = at;
+    }
+    // The man macros turn hyphenation on again at each paragraph unless HY
+    // is 0 before .TH.
+    EXPECT_EQ(manual.rfind(".nr HY 0\n.TH ", 0), 0u);
+    for (const char* file : {"Transitprotokoll.txt", "venusschatten01.gif", "venusschatten-film01.gif", "\\-\\-map",
+                             "CITY.DAT", "CITYNAME.DAT", "ERDE_0.BIN", "grenze_1.bin", "venusschatten.txt"})
+        EXPECT_NE(manual.find(file, manual.find(".SH DATEIEN")), std::string::npos) << file;
+}
+
+TEST(UsageTest, EveryKeyOfTheHelpPageIsInTheManualPage)
+{
+    // The help page's key lines: the keys, two blanks or more, the effect.
+    std::vector<std::string> helpKeys;
+    bool inKeys = false;
+    for (const TPanelLine& line : HelpPageLines()) {
+        const std::string text = Utf8FromWindows1252(line.Text);
+        if (text == "Tasten")
+            inKeys = true;
+        else if (text.empty())
+            inKeys = false;
+        else if (inKeys)
+            helpKeys.push_back(text.substr(0, text.find("  ")));
+    }
+    ASSERT_GE(helpKeys.size(), 10u);
+    const std::string manual = ManualPage("1.0");
+    const std::string keySection =
+        manual.substr(manual.find(".SH TASTEN"), manual.find(".SH DATEIEN") - manual.find(".SH TASTEN"));
+    for (const std::string& keys : helpKeys) {
+        const auto listed = std::find_if(ProgramKeyTable().begin(), ProgramKeyTable().end(),
+                                         [&](const TKeyDescription& k) { return keys == k.Keys; });
+        EXPECT_NE(listed, ProgramKeyTable().end()) << keys;
+    }
+    for (const TKeyDescription& key : ProgramKeyTable())
+        EXPECT_NE(Unroffed(keySection).find(".B " + std::string(key.Keys) + "\n"), std::string::npos) << key.Keys;
+}
+
+TEST(UsageTest, EveryExampleOfTheManualPageIsAValidCommandLine)
+{
+    std::istringstream lines(ManualPage("1.0"));
+    int examples = 0;
+    bool inExample = false;
+    for (std::string line; std::getline(lines, line);) {
+        if (line == ".EX" || line == ".EE") {
+            inExample = line == ".EX";
+            continue;
+        }
+        if (!inExample)
+            continue;
+        std::vector<std::string> words = Words(Unroffed(line));
+        ASSERT_FALSE(words.empty());
+        EXPECT_EQ(words.front(), "venusschatten") << line;
+        words.erase(words.begin());
+        // A redirection belongs to the shell.
+        words.erase(std::find(words.begin(), words.end(), ">"), words.end());
+        EXPECT_NO_THROW(ParseCommandLine(words)) << line;
+        ++examples;
+    }
+    EXPECT_GE(examples, 5);
 }
 
 TEST(WindowOptionTest, SizeIsOptional)
