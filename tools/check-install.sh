@@ -2,10 +2,11 @@
 # Checks a build as a user and a packager meet it: installs it into a scratch
 # prefix, validates the desktop entry, the AppStream metadata, the manual page
 # and the icons, runs the installed program from an empty folder (batch, an
-# offscreen window start, on Xvfb a decorated window driven by key presses)
-# and from a read-only one, then builds the Debian package, lists its
-# dependencies, installs it (dpkg -i in CI as root, else unpacked into a
-# scratch root) and runs it.
+# offscreen window start, on Xvfb a decorated window driven by key presses,
+# a place and the city table by name) and from a read-only one, then builds
+# the Debian package, checks it with lintian, lists its dependencies,
+# installs it (dpkg -i in CI as root, else unpacked into a scratch root) and
+# runs it.
 # Usage: check-install.sh BUILD_DIR
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -49,16 +50,42 @@ check_read_only_start() {
   echo "start in a read-only folder: ok (output in $home/Pictures/venusschatten)"
 }
 
+# From an empty folder the installed program finds its cities in its data
+# folder: by their CITY.DAT name, by their German name, and all of them in
+# the city table.
+check_cities_from_empty_folder() {
+  local program=$1 folder
+  folder=$(mktemp -d "$scratch/empty-XXXXXX")
+  (cd "$folder" &&
+    "$program" --batch --place Berlin --snapshot /dev/null > "$scratch/berlin.log" &&
+    "$program" --batch --place München --snapshot /dev/null > "$scratch/muenchen.log" &&
+    "$program" --cities > "$scratch/cities.csv") || {
+    echo "the cities are not found from an empty folder ($program)" >&2
+    exit 1
+  }
+  grep -qx "Ort Berlin, 52.5244 N 13.4105 O" "$scratch/berlin.log" &&
+    grep -qx "Ort .*48.1374 N 11.5755 O" "$scratch/muenchen.log" &&
+    grep -q "^Berlin,52.5244,13.4105," "$scratch/cities.csv" &&
+    [ "$(wc -l < "$scratch/cities.csv")" -gt 100 ] || {
+    echo "wrong places or city table from an empty folder ($program):" >&2
+    cat "$scratch/berlin.log" "$scratch/muenchen.log" >&2
+    head -3 "$scratch/cities.csv" >&2
+    exit 1
+  }
+  echo "--place Berlin, --place München, --cities from an empty folder: ok ($program)"
+}
+
 echo "== install into a scratch prefix"
 prefix=$scratch/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
 for f in bin/venusschatten \
-         share/venusschatten/{ERDE_0.BIN,grenze_1.bin,CITY.DAT,venusschatten.txt,NOTICE} \
+         share/venusschatten/{ERDE_0.BIN,grenze_1.bin,CITY.DAT,CITYNAME.DAT,venusschatten.txt,NOTICE} \
          share/applications/venusschatten.desktop \
          share/metainfo/de.venusschatten.venusschatten.metainfo.xml \
          share/icons/hicolor/scalable/apps/venusschatten.svg \
          share/icons/hicolor/{48x48,128x128,256x256}/apps/venusschatten.png \
-         share/man/man1/venusschatten.1 share/doc/venusschatten/LICENSE; do
+         share/man/man1/venusschatten.1.gz \
+         share/doc/venusschatten/{LICENSE,copyright,changelog.gz} share/lintian/overrides/venusschatten; do
   [ -f "$prefix/$f" ] || { echo "not installed: $f" >&2; exit 1; }
 done
 
@@ -66,7 +93,7 @@ echo "== validators"
 desktop-file-validate "$prefix/share/applications/venusschatten.desktop"
 appstreamcli validate --no-net "$prefix/share/metainfo/de.venusschatten.venusschatten.metainfo.xml"
 # groff's warnings (-ww) about the manual page, read as man reads it (preconv).
-warnings=$(preconv "$prefix/share/man/man1/venusschatten.1" | groff -man -Tutf8 -ww -z 2>&1)
+warnings=$(zcat "$prefix/share/man/man1/venusschatten.1.gz" | preconv | groff -man -Tutf8 -ww -z 2>&1)
 [ -z "$warnings" ] || { echo "$warnings" >&2; exit 1; }
 for size in 48 128 256; do
   got=$(identify -format '%wx%h' "$prefix/share/icons/hicolor/${size}x$size/apps/venusschatten.png")
@@ -77,6 +104,7 @@ bash tools/render-icons.sh --check
 echo "== the installed program"
 check_batch_from_empty_folder "$prefix/bin/venusschatten"
 check_read_only_start "$prefix/bin/venusschatten"
+check_cities_from_empty_folder "$prefix/bin/venusschatten"
 # An offscreen window start shows the title and waits in the input dialog: it
 # must still be running after a few seconds, with nothing on standard error
 # (a runtime folder of its own keeps Qt from noting a missing one; the
@@ -98,6 +126,14 @@ echo "== Debian package"
 (cd "$build" && cpack -G DEB -B "$scratch/package" >/dev/null)
 deb=$(ls "$scratch"/package/venusschatten_*.deb)
 dpkg-deb --field "$deb" Package Version Architecture Depends
+# What a Debian packager would be told: no error and no warning is accepted
+# (the overrides the package ships give their reasons).
+lintian --fail-on error,warning "$deb" 2>"$scratch/lintian.log" || {
+  cat "$scratch/lintian.log" >&2
+  echo "lintian finds errors or warnings in $deb" >&2
+  exit 1
+}
+echo "lintian: ok"
 depends=$(dpkg-deb --field "$deb" Depends)
 for needed in libqt6widgets6 libc6 fonts-liberation; do
   [[ "$depends" == *"$needed"* ]] || { echo "the package does not depend on $needed" >&2; exit 1; }
@@ -105,8 +141,10 @@ done
 if [ -n "${CI:-}" ] && [ "$(id -u)" -eq 0 ]; then
   dpkg -i "$deb"
   check_batch_from_empty_folder /usr/bin/venusschatten
+  check_cities_from_empty_folder /usr/bin/venusschatten
   dpkg -r venusschatten >/dev/null
 else
   dpkg-deb -x "$deb" "$scratch/unpacked"
   check_batch_from_empty_folder "$scratch/unpacked/usr/bin/venusschatten"
+  check_cities_from_empty_folder "$scratch/unpacked/usr/bin/venusschatten"
 fi
