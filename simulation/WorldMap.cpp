@@ -434,9 +434,9 @@ std::string UtTime(const TTransitEvent& e)
 }
 
 // A line sample of the legend: the line as on the map, `box` wide.
-void LineSample(int32_t x, int32_t y, int32_t box, int32_t color, int32_t width)
+void LineSample(int32_t x, int32_t y, int32_t box, int32_t color)
 {
-    SetLineWidth(width);
+    SetLineWidth(2);
     DrawLine(x, y + box / 2, x + 2 * box, y + box / 2, color);
     SetLineWidth(1);
 }
@@ -491,8 +491,8 @@ void DrawLegend(const TLocalCircumstances& geocentric, int32_t top, int32_t bott
     }
     y = firstRow + classRows * line + CharHeight / 2;
     const int32_t half = width / 2;
-    LineSample(left, y, box, OuterLimitColor(), 2);
-    LineSample(half, y, box, InnerLimitColor(), 2);
+    LineSample(left, y, box, OuterLimitColor());
+    LineSample(half, y, box, InnerLimitColor());
     OutTextXY(half + 3 * box, y, LimitText(false), ColorBlack);
     write(left + 3 * box, LimitText(true));
     if (PlacePicked) {

@@ -8,11 +8,13 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "StartedProgram.h"
 #include "simulation/Cities.h"
 #include "simulation/ContactTexts.h"
+#include "simulation/PlacePanel.h"
 #include "simulation/StatusColumn.h"
 #include "simulation/Transit.h"
 #include "tests/gif/GifTestSupport.h"
@@ -238,6 +240,23 @@ TEST_F(WorldMapTest, AFilmFromTheMapReturnsToTheMapAndEveryKeyWorksAfterwards)
     Ticks("\x11", 1);  // Home
     EXPECT_EQ(ShownOffsetSeconds, 0);
     EXPECT_EQ(SquareIndices(), globe);
+}
+
+TEST_F(WorldMapTest, ThePickedPlaceIsMarkedWithACross)
+{
+    TCity berlin;
+    ASSERT_TRUE(FindCity("Berlin", berlin));
+    DrawWorldMap(Greatest2012);
+    int32_t column = 0, row = 0;
+    MapPixelOfPlace(berlin.Place, WorldMapSize(1280, 1024), column, row);
+    const int32_t arm = 5;
+    EXPECT_NE(PixelColorIndex(column + arm, row), ColorBlack) << "no cross without a picked place";
+    PlacePicked = true;
+    PickedPlace = berlin.Place;
+    DrawWorldMap(Greatest2012);
+    for (const auto& [dx, dy] : {std::pair{0, 0}, {arm, 0}, {-arm, 0}, {0, arm}, {0, -arm}})
+        EXPECT_EQ(PixelColorIndex(column + dx, row + dy), ColorBlack) << dx << "," << dy;
+    EXPECT_EQ(PixelColorIndex(column + arm, row + 1), ColorWhite) << "the white cross around the black one";
 }
 
 TEST_F(WorldMapTest, WithoutATransitNothingIsSeenAnywhere)
