@@ -50,6 +50,19 @@ enum : int32_t {
     KeyWorldMap = 'w',
 };
 
+// A film started from the world map draws the globe; the map comes back
+// when it is done.
+bool FilmFromWorldMap = false;
+
+void ReturnToWorldMapAfterFilm()
+{
+    if (!FilmFromWorldMap || FilmInProgress())
+        return;
+    FilmFromWorldMap = false;
+    WorldMapShown = true;
+    RedrawWorldMap();
+}
+
 // A start asks for input in modal dialogs, whose nested loops keep ticking;
 // this keeps a tick from entering a start that is still running.
 bool StartInProgress = false;
@@ -174,7 +187,13 @@ void RunStartedTick()
 {
     // A film takes its frames one per tick; keys wait until it is done.
     if (FilmInProgress()) {
-        ContinueFilm();
+        try {
+            ContinueFilm();
+        } catch (...) {
+            ReturnToWorldMapAfterFilm();
+            throw;
+        }
+        ReturnToWorldMapAfterFilm();
         return;
     }
     // The help page stays until a key comes, which only closes it.
@@ -212,8 +231,12 @@ void RunStartedTick()
 // has the screen.
 void RefreshColumn()
 {
-    if (!ProgramStarted || Aborted || HelpPageShown() || WorldMapShown)
+    if (!ProgramStarted || Aborted || HelpPageShown())
         return;
+    if (WorldMapShown) {
+        RefreshWorldMapStrip();
+        return;
+    }
     const TSceneMoment shown = ShownSceneMoment();
     RefreshStatusColumn(TColumnMoment{shown.Moment, shown.DateText, shown.TimeText});
 }
@@ -226,6 +249,7 @@ void ResetRunState()
     StartInProgress = false;
     ResetAnimationState();
     CancelFilm();
+    FilmFromWorldMap = false;
     ResetPickedPlace();
     ResetStatusColumn();
     ResetHelpPage();
@@ -359,7 +383,10 @@ void TakeSnapshot()
                       " vergeben; bitte die Bilder in ein anderes Verzeichnis verschieben und das "
                       "Programm neu starten.");
     const std::string name = OutputPath(SnapshotFileName(SnapshotCount));
-    SaveSnapshotGif(name, 0, 0, SquareMax(), SquareMax(), TReplace::Never);
+    if (WorldMapShown)
+        SaveWorldMapGif(name, TReplace::Never);
+    else
+        SaveSnapshotGif(name, 0, 0, SquareMax(), SquareMax(), TReplace::Never);
     ReportSavedFile(name);
 }
 
@@ -367,4 +394,11 @@ void TakeFilm()
 {
     FilmCount = std::max(FilmCount, HighestFilmNumber()) + 1;
     StartFilm(OutputPath(FilmFileName(FilmCount)), TReplace::Never);
+    // The film's frames are the globe's: the globe stands on the screen,
+    // with its column, until the film is written.
+    if (WorldMapShown) {
+        FilmFromWorldMap = true;
+        WorldMapShown = false;
+        DrawShownScene();
+    }
 }

@@ -32,11 +32,14 @@ std::string SnapshotFileName(int32_t count);
 // snapshot name already in the current folder, so that none is overwritten
 // (existing 01, 02 and 05 give 06).
 int32_t NextSnapshotNumber();
-// Saves the drawing square as snapshot number NextSnapshotNumber(), which
+// Saves the drawing square (while the world map is shown: the map with its
+// legend) as snapshot number NextSnapshotNumber(), which
 // becomes SnapshotCount; a name that appears meanwhile is not replaced, but
 // refused with an IoError. Numbers past LastSnapshotCount are refused too.
 void TakeSnapshot();
 inline constexpr int32_t LastSnapshotCount = 2079;
 // Starts the next film (FilmFileName), numbered like the snapshots past
-// FilmCount and every film already in the folder; its frames follow tick by tick.
+// FilmCount and every film already in the folder; its frames follow tick by
+// tick. A film from the world map shows the globe while it is written and
+// the map again afterwards.
 void TakeFilm();

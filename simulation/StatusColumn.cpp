@@ -203,6 +203,14 @@ std::vector<TPanelLine> RunStatusLines(const TColumnMoment& moment)
     lines.push_back(Body(Playing ? std::string("Abspielen: ") + DirectionText()
                                  : std::string("Abspielen: aus (Richtung ") + DirectionText() + ")"));
     lines.push_back(Body(SingleStep ? "Einzelschritt: ein, jede Taste ein Schritt" : "Einzelschritt: aus"));
+    for (const TPanelLine& line : ReportLines())
+        lines.push_back(line);
+    return lines;
+}
+
+std::vector<TPanelLine> ReportLines()
+{
+    std::vector<TPanelLine> lines;
     if (Column.Film.Active)
         lines.push_back(Body("Film " + Column.Film.FileName + ": Bild " + std::to_string(Column.Film.Frame) + " von " +
                              std::to_string(Column.Film.Frames)));

@@ -43,6 +43,10 @@ struct TColumnMoment {
 // contact circles when they are shown) and the picked place's panel (empty
 // without a place).
 std::vector<TPanelLine> RunStatusLines(const TColumnMoment& moment);
+// The run's reports alone, the last lines of RunStatusLines: a film's
+// progress, the last file written and the last error (empty without any),
+// for screens that show them without the column.
+std::vector<TPanelLine> ReportLines();
 std::vector<TPanelLine> LegendLines(bool withContactCircles);
 // What the colours and lines of the picture mean, each with its colour's
 // sample: the legend's core, which the help page shows too.

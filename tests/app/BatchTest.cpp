@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -449,6 +450,11 @@ TEST(Batch, TheWorldMapAsAGif)
     EXPECT_NE(run.Out.find("Karte: karte.gif\n"), std::string::npos) << run.Out;
     const TGiflibImage image = DecodeWithGiflib(ReadFileBytes((dir.Path() / "karte.gif").string()));
     EXPECT_EQ(image.Width, 640);
-    EXPECT_EQ(image.Height, 512);
+    // The map and its legend, without the status strip at the screen's bottom.
+    EXPECT_LT(image.Height, 512);
+    EXPECT_GE(image.Height, 512 - 80);
+    const auto lastRow = image.Pixels.begin() + static_cast<std::ptrdiff_t>(image.Height - 1) * image.Width;
+    EXPECT_TRUE(std::all_of(lastRow, lastRow + image.Width, [](uint8_t index) { return index == 15; }))
+        << "the legend ends on white, nothing of it cut off";
     EXPECT_EQ(RunProgram(dir.Path(), "--map karte.gif").ExitCode, 2) << "the map is written by batch runs";
 }

@@ -1,12 +1,21 @@
 // The world map of a transit: pixels at open-sea places in their class's
-// colour, the legend, the GIF read back by giflib; the cities of CITY.DAT by
-// name and near a place, and their table.
+// colour, the legend, the contrast of its lines on every class, its layout
+// on the usual screens, the GIF read back by giflib, the keys s and g while
+// it is shown; the cities of CITY.DAT by name and near a place, and their
+// table.
 #include "simulation/WorldMap.h"
 
+#include <cmath>
+#include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "StartedProgram.h"
 #include "simulation/Cities.h"
+#include "simulation/ContactTexts.h"
+#include "simulation/PlacePanel.h"
+#include "simulation/StatusColumn.h"
 #include "simulation/Transit.h"
 #include "tests/gif/GifTestSupport.h"
 
@@ -84,13 +93,77 @@ TEST_F(WorldMapTest, TheClassColoursAreAllDifferentAndNoneIsRedOrGreen)
     }
 }
 
+// Relative luminance and contrast ratio as WCAG 2.1 defines them
+// (https://www.w3.org/TR/WCAG21/#dfn-relative-luminance).
+double Luminance(uint32_t rgb)
+{
+    const auto channel = [](uint32_t c) {
+        const double v = c / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel((rgb >> 16) & 0xFF) + 0.7152 * channel((rgb >> 8) & 0xFF) + 0.0722 * channel(rgb & 0xFF);
+}
+
+double Contrast(int32_t a, int32_t b)
+{
+    const double la = Luminance(ColorTable[a]), lb = Luminance(ColorTable[b]);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST_F(WorldMapTest, EveryLineKeepsAContrastOfThreeToOneOnEveryClass)
+{
+    DefineWorldMapColours();
+    const struct {
+        const char* Name;
+        int32_t Color;
+    } lines[] = {
+        {"coast", CoastColor()}, {"border", BorderColor()},   {"graticule", GraticuleColor()},
+        {"city", CityColor()},   {"I/IV", OuterLimitColor()}, {"II/III", InnerLimitColor()},
+    };
+    for (const auto& line : lines)
+        for (int v = 0; v < VisibilityCount; ++v)
+            EXPECT_GE(Contrast(line.Color, VisibilityColor(static_cast<TVisibility>(v))), 3.0)
+                << line.Name << " on " << VisibilityWord(static_cast<TVisibility>(v));
+    // The two kinds of limit line differ in blue, which red-green colour
+    // blindness keeps, not only in red and green.
+    const auto blue = [](int32_t c) { return static_cast<int>(ColorTable[c] & 0xFF); };
+    EXPECT_GE(std::abs(blue(OuterLimitColor()) - blue(InnerLimitColor())), 128);
+}
+
+// The usual screens: the map as wide as the screen and at least three
+// quarters as high as half of that, the legend in a readable font below it,
+// nothing of it cut off at the right or above the status strip.
+TEST_F(WorldMapTest, FillsTheScreenOnUsualSizes)
+{
+    const struct {
+        int32_t Width, Height;
+    } screens[] = {{1280, 1024}, {1366, 768}, {800, 600}, {1920, 1080}};
+    for (const auto& screen : screens) {
+        StartOn(screen.Width, screen.Height);
+        DrawWorldMap(Greatest2012);
+        const TMapLayout layout = WorldMapLayout(screen.Width, screen.Height);
+        const std::string where = std::to_string(screen.Width) + "x" + std::to_string(screen.Height);
+        EXPECT_EQ(layout.Map.Width, screen.Width) << where;
+        EXPECT_LE(layout.Map.Height, screen.Width / 2) << where;
+        EXPECT_GE(4 * layout.Map.Height, 3 * screen.Width / 2) << where;
+        EXPECT_GE(layout.LegendFontSize, 10) << where;
+        EXPECT_LT(layout.StripTop, screen.Height) << where;
+        for (int32_t y = layout.Map.Height; y < layout.StripTop; ++y)
+            ASSERT_EQ(PixelColorIndex(screen.Width - 1, y), ColorWhite) << where << ": legend cut off at row " << y;
+        for (int32_t x = 0; x < screen.Width; ++x)
+            ASSERT_EQ(PixelColorIndex(x, layout.StripTop - 1), ColorWhite) << where << ": legend cut off at " << x;
+        EXPECT_EQ(PixelColorIndex(0, layout.StripTop), ColumnBackground()) << where;
+        ResetWorldMap();
+    }
+}
+
 TEST_F(WorldMapTest, TheGifDecodesWithGiflibAsDrawn)
 {
     DrawWorldMap(Greatest2012);
     SaveWorldMapGif("karte.gif");
     const TGiflibImage image = DecodeWithGiflib(ReadFileBytes("karte.gif"));
     ASSERT_EQ(image.Width, 1280);
-    ASSERT_EQ(image.Height, 1024);
+    ASSERT_EQ(image.Height, WorldMapLayout(1280, 1024).StripTop);
     const TMapSize size = WorldMapSize(1280, 1024);
     for (const TSeaPlace& p : SeaPlaces) {
         int32_t column = 0, row = 0;
@@ -98,6 +171,92 @@ TEST_F(WorldMapTest, TheGifDecodesWithGiflibAsDrawn)
         EXPECT_EQ(image.Pixels[static_cast<size_t>(row) * 1280 + static_cast<size_t>(column)], VisibilityColor(p.Class))
             << p.Where;
     }
+}
+
+// The colour indices of the screen's rows first to last, whole rows.
+std::vector<uint8_t> Rows(int32_t first, int32_t last)
+{
+    const auto width = static_cast<size_t>(MaxX() + 1);
+    std::vector<uint8_t> indices(static_cast<size_t>(last - first + 1) * width);
+    for (int32_t y = first; y <= last; ++y)
+        PixelColorIndexRow(y, 0, MaxX() + 1, indices.data() + static_cast<size_t>(y - first) * width);
+    return indices;
+}
+
+bool Reports(const std::string& text)
+{
+    for (const TPanelLine& line : ReportLines())
+        if (line.Text.find(text) != std::string::npos)
+            return true;
+    return false;
+}
+
+TEST_F(WorldMapTest, KeySSavesTheMapAsShownAndTheStripNamesTheFile)
+{
+    Ticks("w", 1);
+    ASSERT_TRUE(WorldMapShown);
+    const TMapLayout layout = WorldMapLayout(1280, 1024);
+    const std::vector<uint8_t> strip = Rows(layout.StripTop, MaxY());
+    Ticks("s", 1);
+    ASSERT_TRUE(std::filesystem::is_regular_file("venusschatten01.gif"));
+    const TGiflibImage saved = DecodeWithGiflib(ReadFileBytes("venusschatten01.gif"));
+    EXPECT_EQ(saved.Width, 1280);
+    EXPECT_EQ(saved.Height, layout.StripTop);
+    // The picture a batch run's --map writes.
+    SaveWorldMapGif("karte.gif");
+    EXPECT_EQ(ReadFileBytes("venusschatten01.gif"), ReadFileBytes("karte.gif"));
+    EXPECT_TRUE(Reports("gespeichert: venusschatten01.gif"));
+    EXPECT_NE(Rows(layout.StripTop, MaxY()), strip) << "the strip shows the report";
+    EXPECT_TRUE(WorldMapShown);
+}
+
+TEST_F(WorldMapTest, AFilmFromTheMapReturnsToTheMapAndEveryKeyWorksAfterwards)
+{
+    StartOn(480, 360);
+    const std::vector<uint8_t> globe = SquareIndices();
+    Ticks("w", 1);
+    const TMapLayout layout = WorldMapLayout(480, 360);
+    const std::vector<uint8_t> map = Rows(0, layout.StripTop - 1);
+    Ticks("g", 1);
+    ASSERT_TRUE(FilmInProgress());
+    EXPECT_FALSE(WorldMapShown) << "the globe stands on the screen while the film is written";
+    for (int i = 0; i < 500 && FilmInProgress(); ++i)
+        RunTick();
+    ASSERT_FALSE(FilmInProgress());
+    EXPECT_TRUE(std::filesystem::is_regular_file("venusschatten-film01.gif"));
+    EXPECT_TRUE(WorldMapShown);
+    EXPECT_EQ(Rows(0, layout.StripTop - 1), map) << "the map as it was shown";
+    EXPECT_TRUE(Reports("gespeichert: venusschatten-film01.gif"));
+
+    Ticks("w", 1);
+    EXPECT_FALSE(WorldMapShown);
+    EXPECT_EQ(SquareIndices(), globe);
+    TPanelBox column;
+    ASSERT_TRUE(StatusColumnBox(column));
+    EXPECT_EQ(PixelColorIndex(column.Left + 1, column.Top + 1), ColumnBackground()) << "the column is drawn";
+    Ticks("\x0e", 1);  // right arrow
+    EXPECT_EQ(ShownOffsetSeconds, 600);
+    EXPECT_NE(SquareIndices(), globe);
+    Ticks("\x11", 1);  // Home
+    EXPECT_EQ(ShownOffsetSeconds, 0);
+    EXPECT_EQ(SquareIndices(), globe);
+}
+
+TEST_F(WorldMapTest, ThePickedPlaceIsMarkedWithACross)
+{
+    TCity berlin;
+    ASSERT_TRUE(FindCity("Berlin", berlin));
+    DrawWorldMap(Greatest2012);
+    int32_t column = 0, row = 0;
+    MapPixelOfPlace(berlin.Place, WorldMapSize(1280, 1024), column, row);
+    const int32_t arm = 5;
+    EXPECT_NE(PixelColorIndex(column + arm, row), ColorBlack) << "no cross without a picked place";
+    PlacePicked = true;
+    PickedPlace = berlin.Place;
+    DrawWorldMap(Greatest2012);
+    for (const auto& [dx, dy] : {std::pair{0, 0}, {arm, 0}, {-arm, 0}, {0, arm}, {0, -arm}})
+        EXPECT_EQ(PixelColorIndex(column + dx, row + dy), ColorBlack) << dx << "," << dy;
+    EXPECT_EQ(PixelColorIndex(column + arm, row + 1), ColorWhite) << "the white cross around the black one";
 }
 
 TEST_F(WorldMapTest, WithoutATransitNothingIsSeenAnywhere)
