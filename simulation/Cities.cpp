@@ -123,18 +123,32 @@ std::vector<TCity> CityList()
     return cities;
 }
 
-std::string NearestCityName(const TGeoPlace& place)
+namespace {
+
+// The name of the nearest of the cities within NearCityKm, the first of those
+// at the same distance; empty when there is none.
+std::string NearestName(const TGeoPlace& place, const std::vector<TCity>& cities)
 {
     std::string name;
     long double nearest = NearCityKm / EarthRadiusKm;
-    for (const TCity& city : CityList()) {
+    bool found = false;
+    for (const TCity& city : cities) {
         const long double angle = CentralAngle(place, city.Place);
-        if (angle <= nearest) {
+        if (angle < nearest || (!found && angle == nearest)) {
             nearest = angle;
             name = city.Name;
+            found = true;
         }
     }
     return name;
+}
+
+}  // namespace
+
+std::string NearestCityName(const TGeoPlace& place)
+{
+    const std::string name = NearestName(place, CityList());
+    return name.empty() ? NearestName(place, OtherCityNames()) : name;
 }
 
 std::vector<TCity> ParseCityNames(const std::string& text)
