@@ -171,10 +171,11 @@ int32_t LegendLeft()
     return CharWidth;
 }
 
-// A class's text starts three sample heights right of its column.
+// A class's text starts three sample heights right of its column and ends a
+// margin before the next one (or the screen's edge).
 int32_t ClassColumnRoom(int32_t width, int32_t columns)
 {
-    return width / columns - 3 * CharHeight - LegendLeft();
+    return width / columns - 3 * CharHeight - 2 * LegendLeft();
 }
 
 // In the current font: three class columns where the short labels fit them, else two.
