@@ -102,6 +102,24 @@ std::optional<TCity> ParseCityNameLine(std::string_view line)
     return TCity{name, TGeoPlace{*latitude, *longitude}};
 }
 
+// The name of the nearest of the cities within NearCityKm, the first of those
+// at the same distance; empty when there is none.
+std::string NearestName(const TGeoPlace& place, const std::vector<TCity>& cities)
+{
+    std::string name;
+    long double nearest = NearCityKm / EarthRadiusKm;
+    bool found = false;
+    for (const TCity& city : cities) {
+        const long double angle = CentralAngle(place, city.Place);
+        if (angle < nearest || (!found && angle == nearest)) {
+            nearest = angle;
+            name = city.Name;
+            found = true;
+        }
+    }
+    return name;
+}
+
 std::string Degrees(long double radians)
 {
     char text[32];
@@ -125,16 +143,8 @@ std::vector<TCity> CityList()
 
 std::string NearestCityName(const TGeoPlace& place)
 {
-    std::string name;
-    long double nearest = NearCityKm / EarthRadiusKm;
-    for (const TCity& city : CityList()) {
-        const long double angle = CentralAngle(place, city.Place);
-        if (angle <= nearest) {
-            nearest = angle;
-            name = city.Name;
-        }
-    }
-    return name;
+    const std::string name = NearestName(place, CityList());
+    return name.empty() ? NearestName(place, OtherCityNames()) : name;
 }
 
 std::vector<TCity> ParseCityNames(const std::string& text)

@@ -21,7 +21,9 @@ std::vector<TCity> CityList();
 // A place names the nearest city when it lies within this distance of it
 // (great circle on the program's spherical Earth).
 inline constexpr long double NearCityKm = 100;
-// The nearest city's name, or empty when none lies within NearCityKm.
+// The nearest city's name, or empty when none lies within NearCityKm: a city
+// of CITY.DAT, else the first name (the German one where there is one) of the
+// nearest place of CITYNAME.DAT.
 std::string NearestCityName(const TGeoPlace& place);
 
 // The other names of cities, in the layout of CITY.DAT (name, latitude,

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 #include "earthmap/MapDrawing.h"
@@ -62,11 +61,22 @@ const TRgb MapColourValues[MapColourEnd - WholeColour] = {
     // clang-format on
 };
 
+// Labels stay clear of each other: a label is moved away from its line,
+// row by row, until it overlaps none placed before.
+struct TLabelBox {
+    int32_t Left, Top, Right, Bottom;  // Right and Bottom excluded
+    bool Overlaps(const TLabelBox& o) const
+    {
+        return Left < o.Right && o.Left < Right && Top < o.Bottom && o.Top < Bottom;
+    }
+};
+
 struct TMapState {
     TMapLayout Layout;
     bool Drawn = false;  // Moment holds what the map was drawn for
     TCetMoment Moment;
-    std::string StripContent;  // the strip's texts as drawn, empty when it must be drawn
+    std::string StripContent;       // the strip's texts as drawn, empty when it must be drawn
+    std::vector<TLabelBox> Labels;  // the labels on the map so far
 };
 TMapState Map;
 
@@ -171,10 +181,11 @@ int32_t LegendLeft()
     return CharWidth;
 }
 
-// A class's text starts three sample heights right of its column.
+// A class's text starts three sample heights right of its column and ends a
+// margin before the next one (or the screen's edge).
 int32_t ClassColumnRoom(int32_t width, int32_t columns)
 {
-    return width / columns - 3 * CharHeight - LegendLeft();
+    return width / columns - 3 * CharHeight - 2 * LegendLeft();
 }
 
 // In the current font: three class columns where the short labels fit them, else two.
@@ -227,17 +238,6 @@ void FillClasses(const TVisibilityGrid& grid)
             PutPixel(column, row, VisibilityColor(grid.At(column, row)));
 }
 
-// Labels stay clear of each other: a label is moved away from its line,
-// row by row, until it overlaps none placed before.
-struct TLabelBox {
-    int32_t Left, Top, Right, Bottom;  // Right and Bottom excluded
-    bool Overlaps(const TLabelBox& o) const
-    {
-        return Left < o.Right && o.Left < Right && Top < o.Bottom && o.Top < Bottom;
-    }
-};
-std::vector<TLabelBox> PlacedLabels;
-
 TLabelBox LabelBox(int32_t left, int32_t top, const std::string& text)
 {
     return TLabelBox{left - 1, top - 1, left + TextWidth(text) + 1, top + CharHeight + 1};
@@ -252,14 +252,14 @@ void PlaceLabel(int32_t left, int32_t top, const std::string& text, int step)
     for (int tries = 0; tries < 8; ++tries) {
         top = std::clamp(top, 1, std::max(1, size.Height - CharHeight - 1));
         const TLabelBox box = LabelBox(left, top, text);
-        if (std::none_of(PlacedLabels.begin(), PlacedLabels.end(), [&](const TLabelBox& b) { return b.Overlaps(box); }))
+        if (std::none_of(Map.Labels.begin(), Map.Labels.end(), [&](const TLabelBox& b) { return b.Overlaps(box); }))
             break;
         top += step * (CharHeight + 2);
     }
     SetTextJustify(0, 2);
     SetTextBackground(ColorWhite);
     OutTextXY(left, top, text, ColorBlack);
-    PlacedLabels.push_back(LabelBox(left, top, text));
+    Map.Labels.push_back(LabelBox(left, top, text));
 }
 
 // The western and eastern end of each limit line (I, II, III, IV).
@@ -646,7 +646,7 @@ void DrawWorldMap(const TCetMoment& moment)
     Map.Moment = moment;
     Map.Drawn = true;
     Map.StripContent.clear();
-    PlacedLabels.clear();
+    Map.Labels.clear();
     const TMapSize& size = Map.Layout.Map;
     ClearScreen();
     SetFillStyle(255, ColorWhite, ColorWhite);

@@ -419,6 +419,24 @@ TEST(Batch, APlaceByCityName)
     EXPECT_FALSE(std::filesystem::exists(dir.Path() / ReportFileName)) << "nothing is drawn for a bad name";
 }
 
+// München is no city of CITY.DAT; CITYNAME.DAT knows it by its German and
+// English names (GeoNames 2867714: 48.1374 N 11.5755 E). It sees the end of
+// the 2012 transit only, as Berlin does (NASA/GSFC's visibility map).
+TEST(Batch, APlaceByItsGermanName)
+{
+    ScopedWorkDir dir;
+    CopyShippedData(dir.Path());
+    std::filesystem::copy_file(ShippedData / "CITYNAME.DAT", dir.Path() / "CITYNAME.DAT");
+    TRun run = RunProgram(dir.Path(), "--batch --snapshot /dev/null --place M\xC3\xBCnchen");
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_NE(run.Out.find("Ort M\xC3\xBCnchen, 48.1374 N 11.5755 O\n"), std::string::npos) << run.Out;
+    EXPECT_NE(run.Out.find("\nTransit: Ende\n"), std::string::npos) << run.Out;
+
+    run = RunProgram(dir.Path(), "--batch --snapshot /dev/null --place Munchen");
+    EXPECT_EQ(run.ExitCode, 2);
+    EXPECT_NE(run.Err.find(": M\xC3\xBCnchen, "), std::string::npos) << "the closest name first: " << run.Err;
+}
+
 TEST(Batch, TheCityTableForTheEnteredMoment)
 {
     ScopedWorkDir dir;

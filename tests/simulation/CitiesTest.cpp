@@ -88,6 +88,28 @@ TEST_F(CitiesTest, SuggestionsAreTheClosestNamesWithAccentsAndCaseFolded)
     }
 }
 
+TEST_F(CitiesTest, APlaceIsNamedAfterACityOfTheCityFileFirstElseByItsGermanName)
+{
+    // GeoNames: Potsdam 52.3989 N 13.0657 E lies 27 km from Berlin; Augsburg
+    // 48.3717 N 10.8983 E 55 km from München, no city of CITY.DAT within
+    // 100 km; Leipzig 51.3396 N 12.3713 E 150 km from Berlin, near no city of
+    // either file.
+    const struct {
+        long double Latitude, Longitude;
+        const char* Name;
+    } cases[] = {
+        {52.3989L, 13.0657L, "Berlin"},
+        {48.3717L, 10.8983L, "München"},
+        {48.1374L, 11.5755L, "München"},
+        {51.3396L, 12.3713L, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Utf8FromWindows1252(NearestCityName(TGeoPlace{c.Latitude * Degree, c.Longitude * Degree})), c.Name)
+            << c.Latitude << " " << c.Longitude;
+    std::filesystem::remove(CityNameFile);
+    EXPECT_EQ(NearestCityName(TGeoPlace{48.1374L * Degree, 11.5755L * Degree}), "");
+}
+
 TEST_F(CitiesTest, WithoutAUsableNameTableTheNamesOfTheCityFileStillWork)
 {
     const auto onlyCityFileNames = [](const char* what) {

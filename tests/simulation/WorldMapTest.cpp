@@ -140,6 +140,9 @@ TEST_F(WorldMapTest, FillsTheScreenOnUsualSizes)
     } screens[] = {{1280, 1024}, {1366, 768}, {800, 600}, {1920, 1080}};
     for (const auto& screen : screens) {
         StartOn(screen.Width, screen.Height);
+        // The legend with a place picked.
+        PlacePicked = true;
+        PickedPlace = TGeoPlace{52.5L * Degree, 13.4L * Degree};
         DrawWorldMap(Greatest2012);
         const TMapLayout layout = WorldMapLayout(screen.Width, screen.Height);
         const std::string where = std::to_string(screen.Width) + "x" + std::to_string(screen.Height);
@@ -148,8 +151,10 @@ TEST_F(WorldMapTest, FillsTheScreenOnUsualSizes)
         EXPECT_GE(4 * layout.Map.Height, 3 * screen.Width / 2) << where;
         EXPECT_GE(layout.LegendFontSize, 10) << where;
         EXPECT_LT(layout.StripTop, screen.Height) << where;
+        // A margin of a character's width (8 pixels at 10 points) at the right stays white.
         for (int32_t y = layout.Map.Height; y < layout.StripTop; ++y)
-            ASSERT_EQ(PixelColorIndex(screen.Width - 1, y), ColorWhite) << where << ": legend cut off at row " << y;
+            for (int32_t x = screen.Width - 8; x < screen.Width; ++x)
+                ASSERT_EQ(PixelColorIndex(x, y), ColorWhite) << where << ": legend reaches " << x << "," << y;
         for (int32_t x = 0; x < screen.Width; ++x)
             ASSERT_EQ(PixelColorIndex(x, layout.StripTop - 1), ColorWhite) << where << ": legend cut off at " << x;
         EXPECT_EQ(PixelColorIndex(0, layout.StripTop), ColumnBackground()) << where;

@@ -14,10 +14,9 @@ import { displayName, isCandidate } from './cities.mjs';
 export const CATALOGUE_FOLDER = '/usr/share/locale';
 export const CATALOGUE_PACKAGE = 'libgeonames-common';
 
-// The languages whose names a German user may type: German, English, and
+// Besides German and English, the names a German user may type are those in
 // the language of the city's own country where it is written in Latin
 // letters (other scripts cannot be typed into Windows-1252 anyway).
-export const COMMON_LANGUAGES = ['de', 'en'];
 export const COUNTRY_LANGUAGES = {
   AT: 'de', BR: 'pt_BR', CH: 'de', CZ: 'cs', DK: 'da', ES: 'es', FI: 'fi', FR: 'fr', HR: 'hr', HU: 'hu',
   ID: 'id', IT: 'it', MY: 'ms', NL: 'nl', NO: 'nb', PH: 'fil', PL: 'pl', PT: 'pt', RO: 'ro', SE: 'sv',
@@ -84,23 +83,28 @@ export function namedPlaces(chosen, all) {
 }
 
 // The names of the places that CITY.DAT does not hold as { name, at }: the
-// German, English and local names, and the own name of a place beyond
-// CITY.DAT, given a function from language to catalogue. A name is left out
-// when it folds to a name of CITY.DAT (that city is meant) or when two places
-// share it.
+// German names, the own name of a place beyond CITY.DAT, the English and
+// the local names, given a function from language to catalogue. A name is
+// left out when it folds to a name of CITY.DAT (that city is meant) or when
+// two places share it. The names come place by place in the order of the
+// places, the German name first, as the program names a place beyond
+// CITY.DAT by the first name of the nearest one.
 export function otherNames(places, catalogueOf) {
   const own = new Set(places.filter((p) => p.inCityFile).map((p) => folded(p.name)));
+  const named = (place, language) => {
+    const translation = catalogueOf(language).get(String(place.cityId));
+    return translation === undefined ? null : displayName(translation);
+  };
   const found = new Map(); // folded name -> { name, at, cityId }, or null when shared
   for (const place of places) {
-    const languages = [...COMMON_LANGUAGES];
     const local = COUNTRY_LANGUAGES[place.country];
-    if (local && !languages.includes(local)) languages.push(local);
-    const names = languages.map((language) => {
-      const translation = catalogueOf(language).get(String(place.cityId));
-      return translation === undefined ? null : displayName(translation);
-    });
-    if (!place.inCityFile) names.unshift(place.name);
-    if (GERMAN_SUPPLEMENT.has(place.cityId)) names.push(GERMAN_SUPPLEMENT.get(place.cityId));
+    const names = [
+      named(place, 'de'),
+      GERMAN_SUPPLEMENT.get(place.cityId) ?? null,
+      place.inCityFile ? null : place.name,
+      named(place, 'en'),
+      local && local !== 'de' ? named(place, local) : null,
+    ];
     for (const name of names) {
       if (name === null || own.has(folded(name))) continue;
       const key = folded(name);
@@ -109,10 +113,7 @@ export function otherNames(places, catalogueOf) {
       else if (before !== null && before.cityId !== place.cityId) found.set(key, null);
     }
   }
-  return [...found.values()]
-    .filter((entry) => entry !== null)
-    .map(({ name, at }) => ({ name, at }))
-    .sort((a, b) => (a.name < b.name ? -1 : a.name > b.name ? 1 : 0));
+  return [...found.values()].filter((entry) => entry !== null).map(({ name, at }) => ({ name, at }));
 }
 
 export const nameLine = (e) => `${e.name},${e.at[1].toFixed(4)},${e.at[0].toFixed(4)}`;

@@ -38,7 +38,7 @@ test('a gettext catalogue reads back as its pairs', () => {
   assert.throws(() => readCatalogue(new Uint8Array(28)), /not a gettext catalogue/);
 });
 
-test('names: own names of the city file and names two cities share are left out', () => {
+test('names: German first, own names of the city file and names two cities share left out', () => {
   const places = [
     { name: 'Bogotá', cityId: 1, country: 'CO', at: [-74.08, 4.61], inCityFile: true },
     { name: 'Warsaw', cityId: 2, country: 'PL', at: [21.01, 52.23], inCityFile: true },
@@ -52,9 +52,10 @@ test('names: own names of the city file and names two cities share are left out'
     pl: new Map([['2', 'Warszawa']]),
   };
   const names = otherNames(places, (language) => catalogues[language] ?? new Map());
-  assert.deepEqual(names.map((e) => e.name), ['Munich', 'München', 'Warschau', 'Warszawa']);
+  assert.deepEqual(names.map((e) => e.name), ['Warschau', 'Warszawa', 'München', 'Munich']);
   assert.deepEqual(names.find((e) => e.name === 'Warszawa').at, [21.01, 52.23]);
 
   const text = decodeCp1252(encodeCp1252(nameFileText(names, 'libgeonames-common 0')));
-  assert.match(text, /\nName,Breite,Länge\nMunich,48\.1400,11\.5800\nMünchen,48\.1400,11\.5800\n/);
+  assert.match(text, /\nName,Breite,Länge\nWarschau,52\.2300,21\.0100\n/);
+  assert.match(text, /\nMünchen,48\.1400,11\.5800\nMunich,48\.1400,11\.5800\n/);
 });
