@@ -117,6 +117,8 @@ TEST(Batch, BadInputFailsClearlyAndLeavesNothingBehind)
          "erhalb der Jahre -4000 bis 8000"},
         {"--batch --day 2147483647", 2, "Jahre -4000 bis 8000"},
         {"--batch --year 8001", 2, "Jahre -4000 bis 8000"},
+        {"--batch --day 32", 2, "Den Tag 32.6.2012 gibt es nicht; bitte einen Tag von 1 bis 30"},
+        {"--batch --month 13", 2, "Den Monat 13 gibt es nicht"},
         {"--batch --size 0x480", 2, "--size"},
         {"--batch --size 70000x480", 2, "--size"},
         {"--batch --snapshot", 2, "--snapshot"},
