@@ -55,9 +55,8 @@ void TogglePlaying();
 void PlayForwards();
 void ReversePlaying();
 // Run once per animation tick. While playing, one time step in the playing
-// direction when a frame is
-// due: every PlayFramePeriodMs of the wall clock, however often the ticks
-// come. A tick that comes late gives one frame, not the ones missed, so a
+// direction when a frame is due: every PlayFramePeriodMs of the wall clock,
+// however often the ticks come. A tick that comes late gives one frame, not the ones missed, so a
 // pause, a slow redraw or a film written in between never makes the moment
 // jump. In single-step mode every call gives one frame.
 void AdvancePlaying(bool singleStep);

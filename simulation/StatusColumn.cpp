@@ -171,7 +171,7 @@ std::string TerminalModelLine()
 {
     if (ApparentPositions)
         return "Modell: " + Utf8FromWindows1252(ModelText());
-    return "Modell: einfach, Zeiten " + LeadText() + "\u00FCh (--precise: genau)";
+    return "Modell: einfach, Zeiten " + Utf8FromWindows1252(LeadText() + "\xFCh") + " (--precise: genau)";
 }
 
 std::string CaptionStatus(const std::string& runStatus)

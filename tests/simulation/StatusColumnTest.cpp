@@ -337,6 +337,17 @@ TEST_F(StatusColumnTest, TheColumnAndTheHelpPageFitEveryUsualScreen)
         EXPECT_LE(box.Right, MaxX());
         const TPanelLayout column = ArrangeStatusColumn(box, ShownColumnMoment());
         EXPECT_TRUE(column.Complete) << "font size " << column.FontSize;
+        // The short legend only where the full one needs a smaller font or
+        // does not fit at all (800x600 here).
+        const TPanelLayout full = ArrangePanel(box, StatusColumnLines(ShownColumnMoment()), ColumnLargestFontSize);
+        const bool fullLegend = std::any_of(column.Lines.begin(), column.Lines.end(), [](const auto& set) {
+            return set.Line.Text.rfind(
+                       "Erde au\xDF"
+                       "erhalb",
+                       0) == 0;
+        });
+        EXPECT_EQ(fullLegend, full.Complete && full.FontSize == column.FontSize) << "font size " << full.FontSize;
+        EXPECT_EQ(fullLegend, width != 800);
         const TPanelLayout help = ArrangePanel(HelpPageBox(), HelpPageLines(), HelpPageLargestFontSize);
         EXPECT_TRUE(help.Complete) << "font size " << help.FontSize;
     }
