@@ -103,8 +103,9 @@ TPanelLine Changing(const std::string& text, const std::string& widest)
     return TPanelLine{text, ColorWhite, -1, widest};
 }
 
-// The date and time texts (Animation.h) at their longest.
-constexpr char WidestMomentText[] = "30.12.-4000 23.59 MEZ";
+// The date and time texts (Animation.h) at their longest in the years with
+// four digits, where the transits of the catalogue fall.
+constexpr char WidestMomentText[] = "30.12.2012 23.59 MEZ";
 const std::string NoTransitNearby =
     "Kein Transit in \xB1"
     "12 h; ";
@@ -241,10 +242,10 @@ std::vector<TPanelLine> RunStatusLines(const TColumnMoment& moment)
                                  "chster Transit: " +
                                  WidestMomentText + " (Taste n)"));
     lines.push_back(Body("Zeitschritt: " + DurationText(TimeStepSeconds)));
-    lines.push_back(Changing(Playing ? std::string("Abspielen: ") + DirectionText()
-                                     : std::string("Abspielen: aus (Richtung ") + DirectionText() + ")",
-                             "Abspielen: aus (Richtung r\xFC"
-                             "ckw\xE4rts)"));
+    // "ein" and "aus" alike long, so that starting to play moves nothing.
+    lines.push_back(Changing(std::string("Abspielen: ") + (Playing ? "ein, " : "aus, ") + DirectionText(),
+                             "Abspielen: aus, r\xFC"
+                             "ckw\xE4rts"));
     lines.push_back(Body(SingleStep ? "Einzelschritt: ein, jede Taste ein Schritt" : "Einzelschritt: aus"));
     if (Column.Film.Active)
         lines.push_back(Body("Film " + Column.Film.FileName + ": Bild " + std::to_string(Column.Film.Frame) + " von " +

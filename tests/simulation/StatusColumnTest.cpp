@@ -120,21 +120,21 @@ TEST_F(StatusColumnTest, TheTextsFollowEveryChangeOfTheRun)
          {"Lauf: l\xE4uft", "Modell: einfach, Zeiten bis 7 min zu fr\xFCh (k: genau)", "Zeitpunkt: 5.6.2012 23.14 MEZ",
           "Transit innerhalb von \xB1"
           "12 h",
-          "Zeitschritt: 10 min", "Abspielen: aus (Richtung vorw\xE4rts)", "Einzelschritt: aus"}},
+          "Zeitschritt: 10 min", "Abspielen: aus, vorw\xE4rts", "Einzelschritt: aus"}},
         {"pause", "p", 1, {"Lauf: Pause, eine Taste setzt fort"}},
         {"single step", "e", 1, {"Einzelschritt: ein, jede Taste ein Schritt"}},
-        {"playing forwards", "a", 1, {"Abspielen: vorw\xE4rts", "Zeitpunkt: 5.6.2012 23.24 MEZ"}},
+        {"playing forwards", "a", 1, {"Abspielen: ein, vorw\xE4rts", "Zeitpunkt: 5.6.2012 23.24 MEZ"}},
         {"playing backwards from the start",
          "-a",
          2,
-         {"Abspielen: r\xFC"
+         {"Abspielen: ein, r\xFC"
           "ckw\xE4rts",
           "Zeitpunkt: 5.6.2012 23.04 MEZ"}},
         {"direction while stopped",
          "-",
          1,
-         {"Abspielen: aus (Richtung r\xFC"
-          "ckw\xE4rts)"}},
+         {"Abspielen: aus, r\xFC"
+          "ckw\xE4rts"}},
         {"step doubled", "\x13", 1, {"Zeitschritt: 20 min"}},
         {"step halved twice", "\x14\x14", 2, {"Zeitschritt: 2 min 30 s"}},
         {"snapshot", "s", 1, {"gespeichert: venusschatten01.gif"}},
