@@ -26,6 +26,7 @@
 #include "simulation/Film.h"
 #include "simulation/PlacePanel.h"
 #include "simulation/Scene.h"
+#include "simulation/StatusColumn.h"
 #include "simulation/Transit.h"
 #include "simulation/TransitCatalogue.h"
 #include "simulation/WorldMap.h"
@@ -352,6 +353,7 @@ void RunBatch(const std::string& executablePath, const TProgramOptions& options)
     if (options.PlaceGiven) {
         TLocalCircumstances c = ComputeLocalCircumstances(PickedPlace, TransitDate, TransitTime);
         c.PlaceName = NearestCityName(PickedPlace);
+        std::cout << TerminalModelLine() << "\n";
         for (const std::string& line : TerminalLines(c))
             std::cout << line << "\n";
     }

@@ -11,6 +11,7 @@
 int64_t ShownOffsetSeconds = 0;
 int32_t TimeStepSeconds = FirstTimeStepSeconds;
 bool Playing = false;
+bool PlayingBackwards = false;
 TWallClock AnimationClock = SteadyClockMs;
 
 namespace {
@@ -62,6 +63,7 @@ void ResetAnimationState()
 {
     TimeStepSeconds = FirstTimeStepSeconds;
     AnimationClock = SteadyClockMs;
+    PlayingBackwards = false;
     ResetShownMoment();
     DrawnKnown = false;
 }
@@ -99,7 +101,17 @@ void TogglePlaying()
     NextFrameDueMs = AnimationClock();
 }
 
-void AdvancePlaying(int32_t direction, bool singleStep)
+void PlayForwards()
+{
+    PlayingBackwards = false;
+}
+
+void ReversePlaying()
+{
+    PlayingBackwards = !PlayingBackwards;
+}
+
+void AdvancePlaying(bool singleStep)
 {
     if (!Playing)
         return;
@@ -111,7 +123,7 @@ void AdvancePlaying(int32_t direction, bool singleStep)
         if (NextFrameDueMs <= now)
             NextFrameDueMs = now + PlayFramePeriodMs;
     }
-    StepShownMoment(direction == -1 ? -1 : 1);
+    StepShownMoment(PlayingBackwards ? -1 : 1);
 }
 
 long double EnteredJulianDate()

@@ -22,6 +22,10 @@ inline constexpr int64_t PlayFramePeriodMs = 100;  // 10 frames per second
 extern int64_t ShownOffsetSeconds;  // shown moment minus entered moment
 extern int32_t TimeStepSeconds;     // of the arrow keys and of each played frame
 extern bool Playing;
+// Playing runs backwards after '-' and forwards again after '+'. The run
+// state's Direction, which '-' only negates, stays 0 until '+' is pressed, so
+// playing keeps a direction of its own.
+extern bool PlayingBackwards;
 
 // Milliseconds of a monotonic wall clock; a slot so that tests drive the time.
 using TWallClock = int64_t (*)();
@@ -47,13 +51,15 @@ void DoubleTimeStep();
 void HalveTimeStep();
 // Starts playing (the first frame is due at once) or stops it.
 void TogglePlaying();
+// '+': play forwards; '-': turn the playing direction round.
+void PlayForwards();
+void ReversePlaying();
 // Run once per animation tick. While playing, one time step in the playing
-// direction (backwards when `direction` is -1, else forwards) when a frame is
-// due: every PlayFramePeriodMs of the wall clock, however often the ticks
-// come. A tick that comes late gives one frame, not the ones missed, so a
+// direction when a frame is due: every PlayFramePeriodMs of the wall clock,
+// however often the ticks come. A tick that comes late gives one frame, not the ones missed, so a
 // pause, a slow redraw or a film written in between never makes the moment
 // jump. In single-step mode every call gives one frame.
-void AdvancePlaying(int32_t direction, bool singleStep);
+void AdvancePlaying(bool singleStep);
 
 // Julian Dates (UT) of the entered and the shown moment.
 long double EnteredJulianDate();

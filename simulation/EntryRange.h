@@ -2,8 +2,11 @@
 // The moments and drawing scales the program accepts, in the dialog and on
 // the command line alike.
 //
+// Dates: a month from 1 to 12 and a day of that month (Gregorian from
+// 15.10.1582 on, Julian before; the days 5 to 14 October 1582 do not exist).
+//
 // Moments: the years -4000 to 8000 (astronomical numbering, CET as entered;
-// out-of-range days, months and times roll over and count where they land).
+// a clock time beyond the day rolls over and counts where it lands).
 // The series stay a sound picture of the planets' motion there, with an
 // accuracy that falls away from the year 2000, and Delta T's long-term
 // parabola, the usual extrapolation beyond the historical record, is about
@@ -24,7 +27,7 @@ inline constexpr int32_t LastSupportedYear = 8000;
 inline constexpr long double SmallestScale = 0.01L;  // Earth radii
 inline constexpr long double LargestScale = 10000;   // Earth radii
 
-// Empty when the moment (CET date and h.mm clock time) and the scale are
-// supported; otherwise the German message (Windows-1252) naming the range
-// and what to enter.
+// Empty when the date exists, the moment (CET date and h.mm clock time) and
+// the scale are supported; otherwise the German message (Windows-1252)
+// naming the range and what to enter.
 std::string RefusedEntry(const TCalendarDate& date, long double time, long double scale);

@@ -53,8 +53,8 @@ std::vector<TPanelLine> HelpPageLines()
         Body("w             Weltkarte des Transits: wo ist was zu sehen / Globus"),
         Body("c             Kontaktkreise ein/aus"),
         Body("k             genaue \xD6rter ein/aus (VSOP87, Lichtlaufzeit, TT = UT + Delta T)"),
-        Body("Esc           Neustart mit neuen Werten"),
-        Body("Strg+C        Programmende"),
+        Body("Esc           neue Werte eingeben (\"Abbruch\" dort beendet das Programm)"),
+        Body("Strg+C        Programm beenden"),
         Body(""),
         Heading("Maus"),
         Body("Klick auf den Globus: Ort w\xE4hlen, seine Kontaktzeiten stehen rechts"),
@@ -69,7 +69,8 @@ std::vector<TPanelLine> HelpPageLines()
 
 TPanelBox HelpPageBox()
 {
-    return TPanelBox{PageMargin, PageMargin, MaxX() - PageMargin, MaxY() - PageMargin};
+    // Below the shown date and time, which stay readable, as the column does.
+    return TPanelBox{PageMargin, 2 * CharHeight + ColumnMargin, MaxX() - PageMargin, MaxY() - PageMargin};
 }
 
 bool HelpPageShown()

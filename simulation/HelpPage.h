@@ -11,7 +11,8 @@
 inline constexpr int32_t HelpPageLargestFontSize = 12;
 
 std::vector<TPanelLine> HelpPageLines();
-// Where the page stands: the picture less a margin on every side.
+// Where the page stands: the picture below the shown date and time, less a
+// margin on every side.
 TPanelBox HelpPageBox();
 
 bool HelpPageShown();

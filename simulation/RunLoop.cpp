@@ -122,9 +122,11 @@ void ActOnKey(int32_t key)
         break;
     case KeyPlus:
         Direction = 1;
+        PlayForwards();
         break;
     case KeyMinus:
         Direction = -Direction;
+        ReversePlaying();
         break;
     case KeySingleStep:
         SingleStep = !SingleStep;
@@ -223,7 +225,7 @@ void RunStartedTick()
     // world map stands still until it is switched off.
     if (HelpPageShown() || WorldMapShown)
         return;
-    AdvancePlaying(Direction, SingleStep);
+    AdvancePlaying(SingleStep);
     AnimationStep();
 }
 

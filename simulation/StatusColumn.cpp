@@ -38,11 +38,24 @@ struct TColumnState {
 };
 TColumnState Column;
 
-std::string DeltaTText()
+// Delta T of the shown moment, which n and v carry to other centuries.
+std::string DeltaTText(const TCetMoment& moment)
 {
     char text[64];
-    std::snprintf(text, sizeof text, "TT = UT + %.1Lf s", SeriesTimeOffset(TransitDate, TransitTime));
+    std::snprintf(text, sizeof text, "TT = UT + %.1Lf s", SeriesTimeOffset(moment.Date, moment.Time));
     return text;
+}
+
+// "bis 7 min zu fr", the rest of the word in the caller's encoding.
+std::string LeadText()
+{
+    return "bis " + std::to_string(DefaultModelLeadMinutes) + " min zu fr";
+}
+
+// How far the model's times can be trusted (Windows-1252).
+std::string ModelAccuracy()
+{
+    return ApparentPositions ? "auf Sekunden genau" : LeadText() + "\xFCh (k: genau)";
 }
 
 // "10 min", "2 min 30 s", "4 h 16 min": the step in its units, zero parts left off.
@@ -69,10 +82,9 @@ std::string DurationText(int32_t seconds)
 
 const char* DirectionText()
 {
-    // Direction 0 and 1 both play forwards (Animation.h).
-    return Direction == -1 ? "r\xFC"
-                             "ckw\xE4rts"
-                           : "vorw\xE4rts";
+    return PlayingBackwards ? "r\xFC"
+                              "ckw\xE4rts"
+                            : "vorw\xE4rts";
 }
 
 TPanelLine Heading(const std::string& text)
@@ -84,6 +96,19 @@ TPanelLine Body(const std::string& text, int32_t swatch = -1)
 {
     return TPanelLine{text, ColorWhite, swatch};
 }
+
+// A line whose value changes while playing, with the longest text it takes.
+TPanelLine Changing(const std::string& text, const std::string& widest)
+{
+    return TPanelLine{text, ColorWhite, -1, widest};
+}
+
+// The date and time texts (Animation.h) at their longest in the years with
+// four digits, where the transits of the catalogue fall.
+constexpr char WidestMomentText[] = "30.12.2012 23.59 MEZ";
+const std::string NoTransitNearby =
+    "Kein Transit in \xB1"
+    "12 h; ";
 
 std::string PlaceKeyOf(const TCetMoment& moment)
 {
@@ -138,11 +163,24 @@ std::string ModelName()
     return ApparentPositions ? PreciseModelName : "einfach";
 }
 
+std::string ModelText()
+{
+    return ModelName() + ", Zeiten " + ModelAccuracy();
+}
+
+std::string TerminalModelLine()
+{
+    if (ApparentPositions)
+        return "Modell: " + Utf8FromWindows1252(ModelText());
+    return "Modell: einfach, Zeiten " + Utf8FromWindows1252(LeadText() + "\xFCh") + " (--precise: genau)";
+}
+
 std::string CaptionStatus(const std::string& runStatus)
 {
+    const std::string status = runStatus == RunningStatus ? RunningCaption : runStatus;
     if (!ApparentPositions)
-        return runStatus;
-    return runStatus + "   " + ModelName() + ": " + DeltaTText();
+        return status;
+    return status + "   " + ModelName() + ": " + DeltaTText(ShownCetMoment());
 }
 
 void ShowRunStatus()
@@ -189,19 +227,25 @@ std::vector<TPanelLine> RunStatusLines(const TColumnMoment& moment)
         lines.push_back(Body("Lauf: Pause, eine Taste setzt fort"));
     else
         lines.push_back(Body("Lauf: l\xE4uft"));
-    std::string model = "Modell: " + ModelName();
+    std::string model = "Modell: " + ModelText();
     if (ApparentPositions)
-        model += ", " + DeltaTText();
+        model += ", " + DeltaTText(moment.Moment);
     lines.push_back(Body(model));
-    lines.push_back(Body("Zeitpunkt: " + moment.DateText + " " + moment.TimeText));
-    if (const std::string note = NextTransitNote(JulianDate(moment.Moment.Date, moment.Moment.Time)); !note.empty())
-        lines.push_back(
-            Body("Kein Transit in \xB1"
-                 "12 h; " +
-                 note));
+    lines.push_back(Changing("Zeitpunkt: " + moment.DateText + " " + moment.TimeText,
+                             "Zeitpunkt: " + std::string(WidestMomentText)));
+    const std::string note = NextTransitNote(JulianDate(moment.Moment.Date, moment.Moment.Time));
+    lines.push_back(Changing(note.empty() ? "Transit innerhalb von \xB1"
+                                            "12 h"
+                                          : NoTransitNearby + note,
+                             NoTransitNearby +
+                                 "n\xE4"
+                                 "chster Transit: " +
+                                 WidestMomentText + " (Taste n)"));
     lines.push_back(Body("Zeitschritt: " + DurationText(TimeStepSeconds)));
-    lines.push_back(Body(Playing ? std::string("Abspielen: ") + DirectionText()
-                                 : std::string("Abspielen: aus (Richtung ") + DirectionText() + ")"));
+    // "ein" and "aus" alike long, so that starting to play moves nothing.
+    lines.push_back(Changing(std::string("Abspielen: ") + (Playing ? "ein, " : "aus, ") + DirectionText(),
+                             "Abspielen: aus, r\xFC"
+                             "ckw\xE4rts"));
     lines.push_back(Body(SingleStep ? "Einzelschritt: ein, jede Taste ein Schritt" : "Einzelschritt: aus"));
     for (const TPanelLine& line : ReportLines())
         lines.push_back(line);
@@ -221,40 +265,48 @@ std::vector<TPanelLine> ReportLines()
     return lines;
 }
 
-std::vector<TPanelLine> ColourLegendLines(bool withContactCircles, bool withPlace)
+std::vector<TPanelLine> ColourLegendLines(bool withContactCircles, bool withPlace, TLegendForm form)
 {
+    const bool full = form == TLegendForm::Full;
     std::vector<TPanelLine> lines = {
-        Body("Erde au\xDF"
-             "erhalb des Schattens: dort ist kein Transit zu sehen",
+        Body(full ? "Erde au\xDF"
+                    "erhalb des Schattens: dort ist kein Transit zu sehen"
+                  : "Erde: kein Transit",
              ColorLightBlue),
-        Body("Schatten der Venus, auf der Erde und im Raum: dort steht Venus vor der Sonne", ColorLightGray),
-        Body("Rand des Schattens: Venusmitte auf dem Sonnenrand, zwischen Kontakt I und II "
-             "(III und IV)"),
+        Body(full ? "Schatten der Venus, auf der Erde und im Raum: dort steht Venus vor der Sonne"
+                  : "Schatten: Venus vor der Sonne",
+             ColorLightGray),
+        Body(full ? "Rand des Schattens: Venusmitte auf dem Sonnenrand, zwischen Kontakt I und II "
+                    "(III und IV)"
+                  : "Rand: Venusmitte am Sonnenrand"),
     };
     if (withContactCircles) {
+        lines.push_back(Body(full ? "\xE4u\xDF"
+                                    "erer Kreis: Kontakt I bzw. IV, Venus ber\xFChrt die Sonne von au\xDF"
+                                    "en"
+                                  : "Kontakt I und IV",
+                             ExteriorCircleColor()));
         lines.push_back(
-            Body("\xE4u\xDF"
-                 "erer Kreis: Kontakt I bzw. IV, Venus ber\xFChrt die Sonne von au\xDF"
-                 "en",
-                 ExteriorCircleColor()));
-        lines.push_back(Body("innerer Kreis: Kontakt II bzw. III, Venus ganz vor der Sonne", InteriorCircleColor()));
+            Body(full ? "innerer Kreis: Kontakt II bzw. III, Venus ganz vor der Sonne" : "Kontakt II und III",
+                 InteriorCircleColor()));
     }
-    lines.push_back(Body("K\xFCsten wei\xDF, Grenzen rot, Gradnetz schwarz (alle 30\xB0)"));
+    lines.push_back(Body(full ? "K\xFCsten wei\xDF, Grenzen rot, Gradnetz schwarz (alle 30\xB0)"
+                              : "K\xFCsten wei\xDF, Grenzen rot, Netz 30\xB0"));
     if (withPlace)
         lines.push_back(Body("gew\xE4hlter Ort", ColorYellow));
     return lines;
 }
 
-std::vector<TPanelLine> LegendLines(bool withContactCircles)
+std::vector<TPanelLine> LegendLines(bool withContactCircles, TLegendForm form)
 {
     std::vector<TPanelLine> lines = {Heading("Legende")};
-    for (const TPanelLine& line : ColourLegendLines(withContactCircles, PlacePicked))
+    for (const TPanelLine& line : ColourLegendLines(withContactCircles, PlacePicked, form))
         lines.push_back(line);
     if (!PlacePicked)
         lines.push_back(Body("Mausklick auf den Globus: Ort w\xE4hlen"));
     if (!withContactCircles)
         lines.push_back(Body("c: Kontaktkreise zeigen"));
-    lines.push_back(Body("h, F1 oder ?: Hilfe"));
+    lines.push_back(Body("h: Hilfe, Strg+C: Ende"));
     return lines;
 }
 
@@ -267,13 +319,15 @@ std::vector<TPanelLine> PlaceLines(const TCetMoment& moment)
     c.PlaceName = NearestCityName(PickedPlace);
     for (const std::string& text : PanelLines(c))
         lines.push_back(lines.empty() ? Heading(text) : Body(text));
+    // The times are the model's: said where they are read.
+    lines.insert(lines.begin() + 1, Body("Zeiten: " + ModelAccuracy()));
     return lines;
 }
 
-std::vector<TPanelLine> StatusColumnLines(const TColumnMoment& moment)
+std::vector<TPanelLine> StatusColumnLines(const TColumnMoment& moment, TLegendForm form)
 {
     std::vector<TPanelLine> lines = RunStatusLines(moment);
-    Append(lines, LegendLines(ContactCirclesShown));
+    Append(lines, LegendLines(ContactCirclesShown, form));
     Append(lines, CachedPlaceLines(moment.Moment));
     return lines;
 }
@@ -285,6 +339,16 @@ bool StatusColumnBox(TPanelBox& box)
     box.Top = 2 * CharHeight + ColumnMargin;
     box.Bottom = MaxY() - ColumnMargin;
     return box.Width() >= SmallestColumnSide && box.Height() >= SmallestColumnSide;
+}
+
+TPanelLayout ArrangeStatusColumn(const TPanelBox& box, const TColumnMoment& moment)
+{
+    TPanelLayout full = ArrangePanel(box, StatusColumnLines(moment), ColumnLargestFontSize);
+    if (full.Complete && full.FontSize == ColumnLargestFontSize)
+        return full;
+    TPanelLayout brief = ArrangePanel(box, StatusColumnLines(moment, TLegendForm::Short), ColumnLargestFontSize);
+    const bool briefBetter = brief.Complete && (!full.Complete || brief.FontSize > full.FontSize);
+    return briefBetter ? brief : full;
 }
 
 int32_t ColumnBackground()
@@ -304,6 +368,9 @@ void ForgetStatusColumn()
 
 void RefreshStatusColumn(const TColumnMoment& moment)
 {
+    // Delta T in the caption follows the shown moment as the column does.
+    if (!Column.Film.Active)
+        StatusText = CaptionStatus(RunStatus);
     TPanelBox box;
     if (!StatusColumnBox(box))
         return;
@@ -311,7 +378,7 @@ void RefreshStatusColumn(const TColumnMoment& moment)
     std::string content = ContentKey(box, lines);
     if (Column.Drawn && content == Column.DrawnContent)
         return;
-    DrawTextPanel(box, ArrangePanel(box, lines, ColumnLargestFontSize), ColumnBackground());
+    DrawTextPanel(box, ArrangeStatusColumn(box, moment), ColumnBackground());
     Column.Drawn = true;
     Column.DrawnContent = std::move(content);
 }

@@ -19,8 +19,22 @@
 
 // The name of the model of positions in use ("einfach" or the mode of key k).
 std::string ModelName();
-// The caption's status: the run status, and the model with Delta T when it
-// is not the default.
+// How far the default model's contact times lie before the precise ones, at
+// most, in whole minutes: its series put Venus where it stands, not where it
+// was seen, and run on UT instead of TT.
+inline constexpr int DefaultModelLeadMinutes = 7;
+// The model in use and how far its times can be trusted, for every place
+// where contact times are read (Windows-1252): "einfach, Zeiten bis 7 min zu
+// fr\xFCh (k: genau)" or the precise model's name with its accuracy.
+std::string ModelText();
+// The same for the terminal (UTF-8), naming the option of the precise model.
+std::string TerminalModelLine();
+
+// What the caption says while the run is running: which keys pause, ask for
+// new values and end the program.
+inline constexpr char RunningCaption[] = "\"p\": Pause, \"Esc\": neue Werte, \"Strg+C\": Ende";
+// The caption's status: the run status (the keys while running), and the
+// model with Delta T of the shown moment when it is not the default.
 std::string CaptionStatus(const std::string& runStatus);
 // Puts the run's status into the caption; ends the display of a film's progress.
 void ShowRunStatus();
@@ -39,6 +53,9 @@ struct TColumnMoment {
     std::string DateText, TimeText;
 };
 
+// The legend in full, or in a few words each where a narrow column would
+// otherwise need a smaller font.
+enum class TLegendForm { Full, Short };
 // The column's parts as lines: what the run is doing, the legend (with the
 // contact circles when they are shown) and the picked place's panel (empty
 // without a place).
@@ -47,13 +64,14 @@ std::vector<TPanelLine> RunStatusLines(const TColumnMoment& moment);
 // progress, the last file written and the last error (empty without any),
 // for screens that show them without the column.
 std::vector<TPanelLine> ReportLines();
-std::vector<TPanelLine> LegendLines(bool withContactCircles);
+std::vector<TPanelLine> LegendLines(bool withContactCircles, TLegendForm form = TLegendForm::Full);
 // What the colours and lines of the picture mean, each with its colour's
 // sample: the legend's core, which the help page shows too.
-std::vector<TPanelLine> ColourLegendLines(bool withContactCircles, bool withPlace);
+std::vector<TPanelLine> ColourLegendLines(bool withContactCircles, bool withPlace,
+                                          TLegendForm form = TLegendForm::Full);
 std::vector<TPanelLine> PlaceLines(const TCetMoment& moment);
 // The three parts one below the other, a blank line between them.
-std::vector<TPanelLine> StatusColumnLines(const TColumnMoment& moment);
+std::vector<TPanelLine> StatusColumnLines(const TColumnMoment& moment, TLegendForm form = TLegendForm::Full);
 // The largest font size of the column's text.
 inline constexpr int32_t ColumnLargestFontSize = 10;
 
@@ -62,6 +80,9 @@ inline constexpr int32_t ColumnLargestFontSize = 10;
 // false when the screen leaves no room right of the drawing square.
 inline constexpr int32_t ColumnMargin = 8;
 bool StatusColumnBox(TPanelBox& box);
+// The column set in the box: with the full legend, unless the short one
+// lets the texts take a larger font.
+TPanelLayout ArrangeStatusColumn(const TPanelBox& box, const TColumnMoment& moment);
 // The panel's background and the colours of its texts.
 int32_t ColumnBackground();
 std::vector<int32_t> ColumnTextColors();

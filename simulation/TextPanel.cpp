@@ -43,8 +43,12 @@ TPanelLayout SetLines(const std::vector<TPanelLine>& lines, int32_t innerWidth, 
     for (const TPanelLine& line : lines) {
         const bool sample = line.Swatch >= 0;
         const size_t room = sample && columns > SwatchColumns ? columns - SwatchColumns : columns;
+        const size_t indent = sample ? 0 : 2;
+        std::vector<std::string> pieces = WrapLine(line.Text, room, indent);
+        if (!line.Widest.empty())
+            pieces.resize(std::max(pieces.size(), WrapLine(line.Widest, room, indent).size()));
         bool first = true;
-        for (const std::string& piece : WrapLine(line.Text, room, sample ? 0 : 2)) {
+        for (const std::string& piece : pieces) {
             TPanelLine set{piece, line.Color, first ? line.Swatch : -1};
             layout.Lines.push_back({set, sample});
             first = false;

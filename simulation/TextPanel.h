@@ -8,12 +8,21 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct TPanelLine {
+    TPanelLine() = default;
+    TPanelLine(std::string text, int32_t color, int32_t swatch = -1, std::string widest = {})
+        : Text(std::move(text)), Color(color), Swatch(swatch), Widest(std::move(widest))
+    {
+    }
     std::string Text;     // Windows-1252
     int32_t Color = 0;    // colour index of the text
     int32_t Swatch = -1;  // colour index of the sample in front, -1 for none
+    // The longest text a line with a changing value can take: the line keeps
+    // the rows that one needs, so that the lines below do not move.
+    std::string Widest;
 };
 
 // A rectangle of the screen, edges included.

@@ -173,7 +173,7 @@ std::string NotesText(bool withPlace)
 
 std::string TitleText(const std::string& date)
 {
-    return "Venustransit vom " + date + ": wo ist was zu sehen?   Modell: " + ModelName();
+    return "Venustransit vom " + date + ": wo ist was zu sehen?   Modell: " + ModelText();
 }
 
 int32_t LegendLeft()
@@ -474,7 +474,7 @@ void DrawLegend(const TLocalCircumstances& geocentric, int32_t top, int32_t bott
         write(left,
               "Kein Venustransit innerhalb von \xB1"
               "12 Stunden: nirgends etwas zu sehen.");
-        write(left, "Modell: " + ModelName());
+        write(left, "Modell: " + ModelText());
         if (!shape.ContactsInOneRow)
             y += line;
     }

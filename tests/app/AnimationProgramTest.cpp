@@ -14,6 +14,7 @@
 #include "simulation/Film.h"
 #include "simulation/RunLoop.h"
 #include "simulation/Scene.h"
+#include "simulation/StatusColumn.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ TEST_F(ProgramTest, TheFilmKeyWritesThePassageWithItsProgressInTheCaption)
                 (captions.empty() || captions.back() != caption))
                 captions.push_back(caption);
             return FilmCount == 1 && !FilmInProgress() && captions.size() > 1 &&
-                   captions.back() == "venusschatten: " + std::string(RunningStatus);
+                   captions.back() == "venusschatten: " + std::string(RunningCaption);
         },
         FilmTimeoutMs));
     EXPECT_GE(captions.size(), 3u) << "the progress goes on";
@@ -105,7 +106,7 @@ TEST_F(ProgramTest, AFilmThatCannotBeSavedIsReported)
     EXPECT_NE(ProgramRecord.Errors[0].find("\"venusschatten-film01.gif\" kann nicht geschrieben"), std::string::npos)
         << ProgramRecord.Errors[0];
     EXPECT_FALSE(FilmInProgress());
-    EXPECT_EQ(StatusText, RunningStatus);
+    EXPECT_EQ(StatusText, RunningCaption);
     EXPECT_EQ(SquareImage(), start);
     for (const auto& entry : std::filesystem::directory_iterator("."))
         EXPECT_FALSE(entry.is_regular_file() && entry.path().string().find("film") != std::string::npos)

@@ -118,6 +118,8 @@ TEST(Batch, BadInputFailsClearlyAndLeavesNothingBehind)
          "erhalb der Jahre -4000 bis 8000"},
         {"--batch --day 2147483647", 2, "Jahre -4000 bis 8000"},
         {"--batch --year 8001", 2, "Jahre -4000 bis 8000"},
+        {"--batch --day 32", 2, "Den Tag 32.6.2012 gibt es nicht; bitte einen Tag von 1 bis 30"},
+        {"--batch --month 13", 2, "Den Monat 13 gibt es nicht"},
         {"--batch --size 0x480", 2, "--size"},
         {"--batch --size 70000x480", 2, "--size"},
         {"--batch --snapshot", 2, "--snapshot"},
@@ -238,7 +240,10 @@ TEST(Batch, ThePlaceAndThePreciseMode)
     CopyShippedData(dir.Path());
     const TRun run = RunProgram(dir.Path(), "--batch --precise --place 45.5,-73.57");
     ASSERT_EQ(run.ExitCode, 0) << run.Err;
-    EXPECT_NE(run.Out.find("Ort 45.5000 N 73.5700 W\n"), std::string::npos) << run.Out;
+    EXPECT_NE(
+        run.Out.find("\nModell: genaue \xC3\x96rter (VSOP87), Zeiten auf Sekunden genau\nOrt 45.5000 N 73.5700 W\n"),
+        std::string::npos)
+        << run.Out;
     EXPECT_NE(run.Out.find("\nI 2012-06-05 22:03:4"), std::string::npos) << run.Out;
     EXPECT_NE(run.Out.find("\nTransit: Beginn\n"), std::string::npos) << run.Out;
     const std::string report = FileContent(ReportFileName);
@@ -410,6 +415,13 @@ TEST(Batch, APlaceByCityName)
     ASSERT_EQ(run.ExitCode, 0) << run.Err;
     EXPECT_NE(run.Out.find("Ort Berlin, 52.5244 N 13.4105 O\n"), std::string::npos) << run.Out;
     EXPECT_NE(run.Out.find("\nTransit: Ende\n"), std::string::npos) << run.Out;
+
+    std::filesystem::remove(dir.Path() / ReportFileName);
+    run = RunProgram(dir.Path(), "--batch --place berlin");
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_NE(run.Out.find("\nModell: einfach, Zeiten bis 7 min zu fr\xC3\xBCh (--precise: genau)\nOrt Berlin"),
+              std::string::npos)
+        << run.Out;
 
     std::filesystem::remove(dir.Path() / ReportFileName);
     run = RunProgram(dir.Path(), "--batch --place Berlni");

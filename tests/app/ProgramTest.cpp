@@ -12,6 +12,7 @@
 #include "simulation/PlacePanel.h"
 #include "simulation/RunLoop.h"
 #include "simulation/Scene.h"
+#include "simulation/StatusColumn.h"
 #include "simulation/Transit.h"
 #include "simulation/WorldMap.h"
 
@@ -49,7 +50,7 @@ TEST_F(ProgramTest, DefaultInputGivesTheDefaultReportAndItsPicture)
     EXPECT_EQ(Prompts, ThePrompts);
     EXPECT_EQ(Proposals, (std::vector<std::string>{"5", "6", "2012", "23.14", "1"}));
     EXPECT_EQ(FileContent(ReportFileName), FileContent(ExpectedReport));
-    EXPECT_EQ(StatusText, RunningStatus);
+    EXPECT_EQ(StatusText, RunningCaption);
 
     ASSERT_EQ(MaxX(), 1279);
     ASSERT_EQ(MaxY(), 1023);
@@ -160,9 +161,9 @@ TEST_F(ProgramTest, AFailedStartOrRestartIsShownAndRetried)
     EXPECT_EQ(Scale, 1.0L);
 }
 
-// A moment or a scale outside the supported range is refused like a bad
-// number: a line naming the range on the main window, the bell, and all five
-// prompts again with the texts just entered.
+// A date that does not exist, a moment or a scale outside the supported
+// range is refused like a bad number: a line naming the range on the main
+// window, the bell, and all five prompts again with the texts just entered.
 TEST_F(ProgramTest, AnEntryOutOfRangeIsNamedAndAskedAgain)
 {
     // Each row is refused in turn; its texts are the next round's proposals.
@@ -170,6 +171,8 @@ TEST_F(ProgramTest, AnEntryOutOfRangeIsNamedAndAskedAgain)
         {"5", "6", "9000", "23.14", "1"},           // a year past the range
         {"5", "6", "-4001", "23.14", "1"},          // a year before it
         {"2147483647", "6", "2012", "23.14", "1"},  // a day that rolls over into the far future
+        {"32", "6", "2012", "23.14", "1"},          // a day beyond its month
+        {"5", "0", "2012", "23.14", "1"},           // a month before January
         {"5", "6", "2012", "1e999", "1"},           // a clock time beyond any calendar
         {"5", "6", "2012", "23.14", "-0,1"},        // a scale below the smallest
     };
@@ -257,5 +260,5 @@ TEST_F(ProgramTest, AClickPicksAPlaceAndKSwitchesTheMode)
     PressKey('k');
     ASSERT_TRUE(WaitFor([] { return !ApparentPositions; }));
     EXPECT_EQ(FileContent(ReportFileName), FileContent(ExpectedReport));
-    EXPECT_EQ(StatusText, RunningStatus);
+    EXPECT_EQ(StatusText, RunningCaption);
 }

@@ -3,8 +3,10 @@
 // module geometry left as found, clock times, picking and the panel texts.
 #include "simulation/Contacts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "graphics/DrawingKernel.h"
 #include "simulation/ContactTexts.h"
 #include "simulation/Picking.h"
+#include "simulation/StatusColumn.h"
 #include "simulation/Transit.h"
 
 namespace {
@@ -184,6 +187,48 @@ TEST_F(ContactsTest, DefaultModelRunsAboutFiveMinutesEarly)
     const long double mean = sum / events.size();
     EXPECT_GT(mean, -310);
     EXPECT_LT(mean, -290);
+}
+
+// The lead the screen states for the default model ("Zeiten bis N min zu
+// fr\xFCh", StatusColumn.h) is what it measures against the precise model,
+// which matches the published contacts within seconds (above): the
+// geocentric contacts of 2004 and 2012 and those of places spread over the
+// Earth, with the Sun up. Every one of them is early, by at most N minutes,
+// and the largest lead needs the last of those minutes (measured: 63
+// contacts, 4.5 to 6.3 minutes early).
+TEST_F(ContactsTest, DefaultModelLeadIsTheOneTheScreenStates)
+{
+    const std::pair<long double, long double> places[] = {{50.58L, 8.67L},  {45.52L, -73.57L},  {-33.87L, 151.21L},
+                                                          {32.78L, 78.96L}, {64.15L, -21.94L},  {35.68L, 139.69L},
+                                                          {-1.29L, 36.82L}, {21.31L, -157.86L}, {55.75L, 37.62L}};
+    std::vector<std::optional<TGeoPlace>> where = {std::nullopt};  // the Earth's centre
+    for (const auto& [latitude, longitude] : places)
+        where.push_back(TGeoPlace{latitude * Degree, longitude * Degree});
+    const auto contacts = [](bool precise, const std::optional<TGeoPlace>& place, const TCalendarDate& date,
+                             long double time) {
+        ApparentPositions = precise;
+        return place ? ComputeLocalCircumstances(*place, date, time) : GeocentricCircumstances(date, time);
+    };
+    long double smallestLead = 1e9L, largestLead = 0;
+    int compared = 0;
+    for (const auto& [date, time] : {std::pair{June2004, Moment2004}, std::pair{June2012, Moment2012}})
+        for (const std::optional<TGeoPlace>& place : where) {
+            const TLocalCircumstances simple = contacts(false, place, date, time);
+            const TLocalCircumstances precise = contacts(true, place, date, time);
+            for (int i = 0; i < TransitEventCount; ++i) {
+                const TTransitEvent &s = simple.Events[i], &p = precise.Events[i];
+                if (!s.Occurs || !p.Occurs || !p.SunAboveHorizon)
+                    continue;
+                const long double lead = (p.JulianDate - s.JulianDate) * SecondsPerDay;
+                smallestLead = std::min(smallestLead, lead);
+                largestLead = std::max(largestLead, lead);
+                ++compared;
+            }
+        }
+    EXPECT_GT(compared, 40);
+    EXPECT_GT(smallestLead, 4 * 60) << "early, every one";
+    EXPECT_LE(largestLead, DefaultModelLeadMinutes * 60);
+    EXPECT_GT(largestLead, (DefaultModelLeadMinutes - 1) * 60);
 }
 
 // ---- the search ------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "StartedProgram.h"
 #include "astro/Calendar.h"
 #include "simulation/Contacts.h"
+#include "simulation/StatusColumn.h"
 #include "simulation/Transit.h"
 #include "tests/gif/GifFilmTestSupport.h"
 #include "vecmath/Errors.h"
@@ -285,7 +286,7 @@ TEST_F(StartedProgram, TheCaptionShowsTheProgressAndTheRunAfterwards)
     ASSERT_EQ(captions.size(), 101u);
     EXPECT_EQ(captions[0], "Film film.gif: Bild 1 von 100");
     EXPECT_EQ(captions[99], "Film film.gif: Bild 100 von 100");
-    EXPECT_EQ(captions[100], RunningStatus);
+    EXPECT_EQ(captions[100], RunningCaption);
 }
 
 TEST_F(StartedProgram, AFailedFilmLeavesNothingBehind)
@@ -299,7 +300,7 @@ TEST_F(StartedProgram, AFailedFilmLeavesNothingBehind)
     std::filesystem::rename("grenze_1.bin", "grenze.away");  // the next frame cannot be drawn
     EXPECT_THROW(ContinueFilm(), std::runtime_error);
     EXPECT_FALSE(FilmInProgress());
-    EXPECT_EQ(StatusText, RunningStatus);
+    EXPECT_EQ(StatusText, RunningCaption);
     for (const auto& entry : std::filesystem::directory_iterator("."))
         EXPECT_EQ(entry.path().string().find("film"), std::string::npos) << entry.path();
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "StartedProgram.h"
+#include "simulation/StatusColumn.h"
 #include "simulation/Transit.h"
 
 namespace {
@@ -199,7 +200,7 @@ TEST_F(RunTickTest, KeysMoveTheShownMomentAndChangeTheStep)
         int64_t Offset;
         int32_t TimeStep;
         bool Playing, Paused, SingleStep;
-        int32_t Direction;
+        bool Backwards;
         std::string Keys;
         int TickCount;
         // expected
@@ -208,28 +209,28 @@ TEST_F(RunTickTest, KeysMoveTheShownMomentAndChangeTheStep)
         bool NowPlaying;
     };
     const Case cases[] = {
-        {"Right: one step later", 0, 600, false, false, false, 0, "\x0e", 1, 600, 600, false},
-        {"Left: one step earlier", 0, 600, false, false, false, 0, "\x0d", 1, -600, 600, false},
-        {"Right, Right, Left", 0, 600, false, false, false, 0, "\x0e\x0e\x0d", 3, 600, 600, false},
-        {"Right takes the step", 0, 3600, false, false, false, 0, "\x0e", 1, 3600, 3600, false},
-        {"Home: the entered moment", 1800, 600, false, false, false, 0, "\x11", 1, 0, 600, false},
-        {"Home keeps playing", 1800, 600, true, false, false, 0, "\x11", 1, 0, 600, true},
-        {"Page Up doubles", 0, 600, false, false, false, 0, "\x13", 1, 0, 1200, false},
-        {"Page Up stops at 8 h", 0, 15360, false, false, false, 0, "\x13\x13", 2, 0, 28800, false},
-        {"Page Down halves to 1 min", 0, 600, false, false, false, 0, "\x14\x14\x14\x14", 4, 0, 60, false},
-        {"Page Down stops at 1 min", 0, 60, false, false, false, 0, "\x14", 1, 0, 60, false},
-        {"Up and Down leave the time step", 0, 600, false, false, false, 0, "\x0f\x10", 2, 0, 600, false},
-        {"a plays, a frame at once", 0, 600, false, false, false, 0, "a", 1, 600, 600, true},
-        {"a a stops", 0, 600, false, false, false, 0, "aa", 2, 600, 600, false},
-        {"Direction 1 plays forwards", 0, 600, false, false, false, 1, "a", 1, 600, 600, true},
-        {"Direction -1 plays backwards", 0, 600, false, false, false, -1, "a", 1, -600, 600, true},
-        {"+ then a: forwards", 0, 600, false, false, false, -1, "+a", 2, 600, 600, true},
-        {"- then a: backwards", 0, 600, false, false, false, 1, "-a", 2, -600, 600, true},
-        {"paused: Right only resumes", 0, 600, false, true, false, 0, "\x0e", 1, 0, 600, false},
-        {"paused: nothing plays", 0, 600, true, true, false, 0, "", 5, 0, 600, true},
-        {"single step: a frame per key", 0, 600, true, false, true, 0, "xx", 5, 1200, 600, true},
-        {"single step: none without a key", 0, 600, true, false, true, 0, "", 5, 0, 600, true},
-        {"upper case A does nothing", 0, 600, false, false, false, 0, "A", 1, 0, 600, false},
+        {"Right: one step later", 0, 600, false, false, false, false, "\x0e", 1, 600, 600, false},
+        {"Left: one step earlier", 0, 600, false, false, false, false, "\x0d", 1, -600, 600, false},
+        {"Right, Right, Left", 0, 600, false, false, false, false, "\x0e\x0e\x0d", 3, 600, 600, false},
+        {"Right takes the step", 0, 3600, false, false, false, false, "\x0e", 1, 3600, 3600, false},
+        {"Home: the entered moment", 1800, 600, false, false, false, false, "\x11", 1, 0, 600, false},
+        {"Home keeps playing", 1800, 600, true, false, false, false, "\x11", 1, 0, 600, true},
+        {"Page Up doubles", 0, 600, false, false, false, false, "\x13", 1, 0, 1200, false},
+        {"Page Up stops at 8 h", 0, 15360, false, false, false, false, "\x13\x13", 2, 0, 28800, false},
+        {"Page Down halves to 1 min", 0, 600, false, false, false, false, "\x14\x14\x14\x14", 4, 0, 60, false},
+        {"Page Down stops at 1 min", 0, 60, false, false, false, false, "\x14", 1, 0, 60, false},
+        {"Up and Down leave the time step", 0, 600, false, false, false, false, "\x0f\x10", 2, 0, 600, false},
+        {"a plays, a frame at once", 0, 600, false, false, false, false, "a", 1, 600, 600, true},
+        {"a a stops", 0, 600, false, false, false, false, "aa", 2, 600, 600, false},
+        {"backwards after -", 0, 600, false, false, false, true, "a", 1, -600, 600, true},
+        {"+ then a: forwards again", 0, 600, false, false, false, true, "+a", 2, 600, 600, true},
+        {"- then a: backwards", 0, 600, false, false, false, false, "-a", 2, -600, 600, true},
+        {"- - then a: forwards again", 0, 600, false, false, false, false, "--a", 3, 600, 600, true},
+        {"paused: Right only resumes", 0, 600, false, true, false, false, "\x0e", 1, 0, 600, false},
+        {"paused: nothing plays", 0, 600, true, true, false, false, "", 5, 0, 600, true},
+        {"single step: a frame per key", 0, 600, true, false, true, false, "xx", 5, 1200, 600, true},
+        {"single step: none without a key", 0, 600, true, false, true, false, "", 5, 0, 600, true},
+        {"upper case A does nothing", 0, 600, false, false, false, false, "A", 1, 0, 600, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -237,13 +238,13 @@ TEST_F(RunTickTest, KeysMoveTheShownMomentAndChangeTheStep)
         TimeStepSeconds = c.TimeStep;
         if (c.Playing) {
             TogglePlaying();
-            AdvancePlaying(1, false);  // the frame due at once has been shown
+            AdvancePlaying(false);  // the frame due at once has been shown
         }
         ShownOffsetSeconds = c.Offset;
         TestClockMs += 50;  // the next frame is not yet due
         Paused = c.Paused;
         SingleStep = c.SingleStep;
-        Direction = c.Direction;
+        PlayingBackwards = c.Backwards;
         Ticks(c.Keys, c.TickCount);
         EXPECT_EQ(ShownOffsetSeconds, c.NowOffset);
         EXPECT_EQ(TimeStepSeconds, c.NowTimeStep);
@@ -325,7 +326,7 @@ TEST_F(RunTickTest, KeysWaitWhileAFilmIsWritten)
     EXPECT_EQ(ticks, 100) << "one frame per tick";
     EXPECT_TRUE(KeyPressed());
     EXPECT_EQ(ShownOffsetSeconds, 0);
-    EXPECT_EQ(StatusText, RunningStatus);
+    EXPECT_EQ(StatusText, RunningCaption);
     EXPECT_TRUE(std::filesystem::exists("venusschatten-film01.gif"));
     Ticks("", 1);
     EXPECT_EQ(ShownOffsetSeconds, 600);

@@ -94,7 +94,13 @@ std::set<int32_t> ColoursIn(const TPanelBox& box)
 class StatusColumnTest : public StartedProgram {
 protected:
     // A small screen with room right of the square, so that scenes draw fast.
-    void SetUp() override { StartOn(400, 300); }
+    void SetUp() override { StartOn(500, 300); }
+    // Key k's mode outlives the run state; each test starts in the default one.
+    void TearDown() override
+    {
+        ApparentPositions = false;
+        StartedProgram::TearDown();
+    }
 };
 
 }  // namespace
@@ -111,26 +117,33 @@ TEST_F(StatusColumnTest, TheTextsFollowEveryChangeOfTheRun)
         {"running",
          "",
          1,
-         {"Lauf: l\xE4uft", "Modell: einfach", "Zeitpunkt: 5.6.2012 23.14 MEZ", "Zeitschritt: 10 min",
-          "Abspielen: aus (Richtung vorw\xE4rts)", "Einzelschritt: aus"}},
+         {"Lauf: l\xE4uft", "Modell: einfach, Zeiten bis 7 min zu fr\xFCh (k: genau)", "Zeitpunkt: 5.6.2012 23.14 MEZ",
+          "Transit innerhalb von \xB1"
+          "12 h",
+          "Zeitschritt: 10 min", "Abspielen: aus, vorw\xE4rts", "Einzelschritt: aus"}},
         {"pause", "p", 1, {"Lauf: Pause, eine Taste setzt fort"}},
         {"single step", "e", 1, {"Einzelschritt: ein, jede Taste ein Schritt"}},
-        {"playing forwards", "a", 1, {"Abspielen: vorw\xE4rts", "Zeitpunkt: 5.6.2012 23.24 MEZ"}},
-        {"playing backwards",
-         "+-a",
-         3,
-         {"Abspielen: r\xFC"
+        {"playing forwards", "a", 1, {"Abspielen: ein, vorw\xE4rts", "Zeitpunkt: 5.6.2012 23.24 MEZ"}},
+        {"playing backwards from the start",
+         "-a",
+         2,
+         {"Abspielen: ein, r\xFC"
           "ckw\xE4rts",
           "Zeitpunkt: 5.6.2012 23.04 MEZ"}},
         {"direction while stopped",
-         "+-",
-         2,
-         {"Abspielen: aus (Richtung r\xFC"
-          "ckw\xE4rts)"}},
+         "-",
+         1,
+         {"Abspielen: aus, r\xFC"
+          "ckw\xE4rts"}},
         {"step doubled", "\x13", 1, {"Zeitschritt: 20 min"}},
         {"step halved twice", "\x14\x14", 2, {"Zeitschritt: 2 min 30 s"}},
         {"snapshot", "s", 1, {"gespeichert: venusschatten01.gif"}},
-        {"apparent positions", "k", 1, {"Modell: genaue \xD6rter (VSOP87), TT = UT + "}},
+        // Delta T of June 2012: 67.8 s from the polynomial of Espenak and
+        // Meeus (Five Millennium Canon of Solar Eclipses, NASA TP-2006-214141).
+        {"apparent positions",
+         "k",
+         1,
+         {"Modell: genaue \xD6rter (VSOP87), Zeiten auf Sekunden genau, TT = UT + 67.8 s"}},
     };
     QImage running;
     for (const Case& c : cases) {
@@ -146,6 +159,62 @@ TEST_F(StatusColumnTest, TheTextsFollowEveryChangeOfTheRun)
         else
             EXPECT_NE(Strip(), running);
     }
+}
+
+// n and v carry the shown moment to other transits; Delta T in the column and
+// the caption is that of the shown moment, not of the entered one. Expected
+// values from the polynomials of Espenak and Meeus (Five Millennium Canon of
+// Solar Eclipses, NASA TP-2006-214141): 11 December 2117 246.0 s, 8 June
+// 2004 64.6 s, 6 June 2012 67.8 s.
+TEST_F(StatusColumnTest, DeltaTIsThatOfTheShownTransit)
+{
+    const std::pair<const char*, const char*> steps[] = {
+        {"k", "TT = UT + 67.8 s"},   // the entered moment, 5 June 2012
+        {"n", "TT = UT + 67.8 s"},   // greatest transit of 2012, later that night
+        {"n", "TT = UT + 246.0 s"},  // 2117
+        {"v", "TT = UT + 67.8 s"},   // 2012
+        {"v", "TT = UT + 64.6 s"},   // 2004
+    };
+    for (const auto& [key, deltaT] : steps) {
+        SCOPED_TRACE(key);
+        Ticks(key, 1);
+        const std::vector<std::string> texts = StatusTexts();
+        EXPECT_TRUE(HasLineStartingWith(
+            texts, "Modell: genaue \xD6rter (VSOP87), Zeiten auf Sekunden genau, " + std::string(deltaT)))
+            << Joined(texts);
+        EXPECT_NE(StatusText.find(deltaT), std::string::npos) << StatusText;
+    }
+}
+
+// While playing through a transit and out of it, every line keeps its row:
+// the changing moment, the note on the next transit and the playing line
+// take the rows of their longest texts. A narrow column, where they wrap.
+TEST_F(StatusColumnTest, TheLinesKeepTheirRowsWhilePlaying)
+{
+    const auto rowOfLegend = []() {
+        TPanelBox box;
+        EXPECT_TRUE(StatusColumnBox(box));
+        const TPanelLayout layout = ArrangeStatusColumn(box, ShownColumnMoment());
+        for (size_t row = 0; row < layout.Lines.size(); ++row)
+            if (layout.Lines[row].Line.Text == "Legende")
+                return std::make_pair(row, layout.FontSize);
+        ADD_FAILURE() << "no legend";
+        return std::make_pair(size_t{0}, 0);
+    };
+    const auto first = rowOfLegend();
+    Ticks(
+        "\x13\x13\x13"
+        "a",
+        4);  // a step of 80 min
+    std::set<std::string> moments;
+    for (int frame = 0; frame < 24; ++frame) {
+        TestClockMs += PlayFramePeriodMs;
+        Ticks("", 1);
+        moments.insert(ShownColumnMoment().DateText + ShownColumnMoment().TimeText);
+        EXPECT_EQ(rowOfLegend(), first) << ShownColumnMoment().DateText << " " << ShownColumnMoment().TimeText;
+    }
+    EXPECT_GT(moments.size(), 20U) << "it played";
+    EXPECT_TRUE(HasLineStartingWith(StatusTexts(), "Kein Transit in \xB1")) << "it left the transit";
 }
 
 TEST_F(StatusColumnTest, AKeyEndsThePauseAndTheColumnShowsItAgain)
@@ -266,8 +335,19 @@ TEST_F(StatusColumnTest, TheColumnAndTheHelpPageFitEveryUsualScreen)
         ASSERT_TRUE(StatusColumnBox(box));
         EXPECT_GT(box.Left, MaxY());
         EXPECT_LE(box.Right, MaxX());
-        const TPanelLayout column = ArrangePanel(box, StatusColumnLines(ShownColumnMoment()), ColumnLargestFontSize);
+        const TPanelLayout column = ArrangeStatusColumn(box, ShownColumnMoment());
         EXPECT_TRUE(column.Complete) << "font size " << column.FontSize;
+        // The short legend only where the full one needs a smaller font or
+        // does not fit at all (800x600 here).
+        const TPanelLayout full = ArrangePanel(box, StatusColumnLines(ShownColumnMoment()), ColumnLargestFontSize);
+        const bool fullLegend = std::any_of(column.Lines.begin(), column.Lines.end(), [](const auto& set) {
+            return set.Line.Text.rfind(
+                       "Erde au\xDF"
+                       "erhalb",
+                       0) == 0;
+        });
+        EXPECT_EQ(fullLegend, full.Complete && full.FontSize == column.FontSize) << "font size " << full.FontSize;
+        EXPECT_EQ(fullLegend, width != 800);
         const TPanelLayout help = ArrangePanel(HelpPageBox(), HelpPageLines(), HelpPageLargestFontSize);
         EXPECT_TRUE(help.Complete) << "font size " << help.FontSize;
     }
@@ -301,6 +381,8 @@ TEST_F(StatusColumnTest, TheHelpPageComesAndGoesLeavingThePictureAsItWas)
         ASSERT_TRUE(HelpPageShown());
         const QImage help = Surface().copy();
         EXPECT_NE(help, picture);
+        const QRect dateAndTime(MaxY() + 1, 0, MaxX() - MaxY(), 2 * CharHeight + 1);
+        EXPECT_EQ(help.copy(dateAndTime), picture.copy(dateAndTime)) << "the shown date and time stay";
         const TPanelBox box = HelpPageBox();
         EXPECT_TRUE(ColoursIn(box).count(ColorWhite)) << "the page's text";
         Ticks("", 3);
