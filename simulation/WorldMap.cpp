@@ -173,7 +173,7 @@ std::string NotesText(bool withPlace)
 
 std::string TitleText(const std::string& date)
 {
-    return "Venustransit vom " + date + ": wo ist was zu sehen?   Modell: " + ModelText();
+    return "Venustransit vom " + date + ", Modell: " + ModelText();
 }
 
 int32_t LegendLeft()
