@@ -100,7 +100,8 @@ TEST(OutputFile, NeverReplacingRefusesAnExistingAndALateComer)
     TOutputFile file("spaet.gif", "Die GIF-Datei", TReplace::Never);
     file.Write(NewContent.data(), NewContent.size());
     WriteOld("spaet.gif");
-    EXPECT_THROW(file.Commit(), IoError);
+    // Raised as a taken name, so that a numbered snapshot moves on to the next number.
+    EXPECT_THROW(file.Commit(), NameTakenError);
     EXPECT_EQ(FileContent("spaet.gif"), OldContent);
     EXPECT_EQ(Names(dir.Path()), (std::set<std::string>{"da.gif", "spaet.gif"}));
 }
