@@ -10,9 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -129,7 +127,6 @@ public:
     ~TReadDescriptor() { close(descriptor_); }
     TReadDescriptor(const TReadDescriptor&) = delete;
     TReadDescriptor& operator=(const TReadDescriptor&) = delete;
-    int Get() const { return descriptor_; }
 
 private:
     int descriptor_;

@@ -15,9 +15,11 @@
 // "ECLGRAPH.DAT" that ends before its 999 pair, a point of "ECLGRAPH.DAT" that
 // "ERDE.BIN" would read as a separator (x <= -539), a record whose steps are
 // cut short by the end of the file (a truncated file would lose coastlines
-// unseen). A file that is there but cannot be read raises IoError "kann nicht
-// gelesen werden" with the reason; only a missing one counts as missing. One
-// irregularity is repaired instead, the same way everywhere:
+// unseen), an empty file, an "ERDE.BIN" whose last pair is a point (cut
+// inside a segment), a last "CITY.DAT" city line without its line break (cut
+// inside a number, perhaps). Files are read whole by ReadMapFile. A file that is there but cannot be read raises
+// IoError "kann nicht gelesen werden" with the reason; only a missing one counts as missing. One irregularity is
+// repaired instead, the same way everywhere:
 // - a coastline longer than PointBuffer's 201 points is stored as consecutive
 //   segments of at most 201 points, each further one starting with the last
 //   point of the one before, so the line stays unbroken.

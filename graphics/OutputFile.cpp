@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <limits>
 
 #include "graphics/Windows1252.h"
 #include "vecmath/Errors.h"
@@ -367,8 +366,8 @@ int OpenDescriptorOfName(const std::string& name)
 
 bool SameOutputFile(const std::string& first, const std::string& second)
 {
-    struct stat a {
-    }, b{};
+    struct stat a {};
+    struct stat b {};
     const bool aExists = stat(first.c_str(), &a) == 0, bExists = stat(second.c_str(), &b) == 0;
     if (aExists || bExists)
         return aExists && bExists && S_ISREG(a.st_mode) && S_ISREG(b.st_mode) && a.st_dev == b.st_dev &&
