@@ -134,9 +134,15 @@ void ProtectProgramInputs(const std::string& executablePath)
 }
 
 // Two outputs that would land on the same file would replace each other
-// (the report included): refused before anything is written.
+// (the report included), and no output may touch what the program reads:
+// both are refused before anything is written.
 void RefuseSharedOutputs(const TProgramOptions& options)
 {
+    const std::pair<const std::string*, const char*> written[] = {
+        {&options.SnapshotFile, "Die GIF-Datei"}, {&options.FilmFile, "Der Film"}, {&options.MapFile, "Die GIF-Datei"}};
+    for (const auto& [name, what] : written)
+        if (!name->empty())
+            RefuseProtectedInput(*name, what);
     const std::pair<std::string, std::string> outputs[] = {{"das Protokoll", OutputPath(ReportFileName)},
                                                            {"--snapshot", options.SnapshotFile},
                                                            {"--film", options.FilmFile},

@@ -126,6 +126,13 @@ bool IsProtected(const struct stat& target)
     return false;
 }
 
+[[noreturn]] void ThrowInputFileRefusal(const std::string& what, const std::string& name)
+{
+    throw IoError(what + " " + QuotedFileName(name) +
+                  " wird nicht geschrieben: das ist eine Eingabedatei des Programms; bitte einen anderen Namen "
+                  "w\xE4hlen");
+}
+
 // ---- names ---------------------------------------------------------------------
 
 std::string Absolute(const std::string& name)
@@ -455,7 +462,7 @@ TOutputFile::TOutputFile(const std::string& name, const std::string& what, TRepl
     if (exists && S_ISDIR(info.st_mode))
         refuse(EISDIR);
     if (exists && IsProtected(info))
-        RefuseInputFile();
+        ThrowInputFileRefusal(State_->What, Name_);
     if (exists && !S_ISREG(info.st_mode)) {
         s.InPlace = true;
     } else {
@@ -525,18 +532,11 @@ void TOutputFile::OpenOnDescriptor(int descriptor)
         refuse(EBADF);
     struct stat info {};
     if (fstat(descriptor, &info) == 0 && IsProtected(info))
-        RefuseInputFile();
+        ThrowInputFileRefusal(State_->What, Name_);
     s.Descriptor = fcntl(descriptor, F_DUPFD_CLOEXEC, 3);
     if (s.Descriptor < 0)
         refuse(errno);
     s.InPlace = true;
-}
-
-void TOutputFile::RefuseInputFile() const
-{
-    throw IoError(State_->What + " " + QuotedFileName(Name_) +
-                  " wird nicht geschrieben: das ist eine Eingabedatei des Programms; "
-                  "bitte einen anderen Namen w\xE4hlen");
 }
 
 TOutputFile::~TOutputFile()
@@ -630,4 +630,11 @@ void TOutputFile::Commit()
 void ProtectInputFiles(const std::vector<std::string>& names)
 {
     ProtectedNames = names;
+}
+
+void RefuseProtectedInput(const std::string& name, const std::string& what)
+{
+    struct stat info {};
+    if (stat(name.c_str(), &info) == 0 && IsProtected(info))
+        ThrowInputFileRefusal(what, name);
 }

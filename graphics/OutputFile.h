@@ -84,7 +84,6 @@ public:
 
 private:
     void OpenOnDescriptor(int descriptor);
-    [[noreturn]] void RefuseInputFile() const;
     struct TState;
     std::string Name_;
     std::unique_ptr<TState> State_;
@@ -93,6 +92,10 @@ private:
 // The program's own input files, which no output may replace or write into.
 // Replaces the previous list; an empty list protects nothing.
 void ProtectInputFiles(const std::vector<std::string>& names);
+// Raises the IoError TOutputFile would raise when writing the name would
+// write into or replace one of the protected input files, so that a run can
+// refuse before it writes anything.
+void RefuseProtectedInput(const std::string& name, const std::string& what);
 
 // The reason for a failed file operation (an errno value) in German,
 // Windows-1252, with what to do about it where that is clear.

@@ -72,6 +72,7 @@ for target in "$installed/ERDE_0.BIN" "$installed/CITY.DAT" "$installed/grenze_1
     cp "$target" "$scratch/before"
     run 1 "Eingabedatei des Programms" "$program" --batch --size 200x200 $option "$target"
     same "$target" "$scratch/before"
+    absent Transitprotokoll.txt venusschatten01.gif
   done
 done
 new_folder "the local copy is protected too"
