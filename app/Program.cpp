@@ -538,6 +538,9 @@ int RunProgram(int argc, char** argv)
     } catch (const std::invalid_argument& e) {
         std::cerr << "venusschatten: " << e.what() << "\n";
         return 2;
+    } catch (const std::bad_alloc&) {
+        PrintError(OutOfMemoryMessage);
+        return 1;
     } catch (const std::exception& e) {
         PrintError(e.what());
         return 1;
