@@ -6,10 +6,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <memory>
+#include <new>
 #include <stdexcept>
 
 #include <QApplication>
 
+#include "astro/PrecisePositions.h"
 #include "earthmap/MapDrawing.h"
 #include "earthmap/MapFiles.h"
 #include "gif/Snapshot.h"
@@ -25,6 +28,7 @@
 #include "simulation/EntryRange.h"
 #include "simulation/Film.h"
 #include "simulation/PlacePanel.h"
+#include "simulation/RunLoop.h"
 #include "simulation/Scene.h"
 #include "simulation/StatusColumn.h"
 #include "simulation/Transit.h"
@@ -114,14 +118,65 @@ bool TakesWindowSize(const std::vector<std::string>& arguments, size_t next)
            std::isdigit(static_cast<unsigned char>(arguments[next][0]));
 }
 
-// No output may replace what the program reads: the map data, the title
-// file (named after the program, so after the kernel's start) and itself.
+// No output may replace what the program reads or could read: every data
+// file in every folder it is looked for in, used or not (a copy in the
+// current folder hides the installed one only until it is removed), the
+// title file (named after the program, so after the kernel's start) and the
+// program itself.
 void ProtectProgramInputs(const std::string& executablePath)
 {
-    const std::string titleFile = ProgramBaseName + ".txt";
-    ProtectInputFiles({CompactCoastFile, CoastBinaryFile, CoastTextFile, BorderFile, CityFile, titleFile,
-                       DataFilePath(CompactCoastFile), DataFilePath(BorderFile), DataFilePath(CityFile),
-                       DataFilePath(titleFile), executablePath});
+    std::vector<std::string> inputs{executablePath};
+    for (const std::string& name :
+         {std::string(CompactCoastFile), std::string(CoastBinaryFile), std::string(CoastTextFile),
+          std::string(BorderFile), std::string(CityFile), ProgramBaseName + ".txt"})
+        for (const std::string& candidate : DataFileCandidates(name))
+            inputs.push_back(candidate);
+    ProtectInputFiles(inputs);
+}
+
+// Two outputs that would land on the same file would replace each other
+// (the report included), and no output may touch what the program reads:
+// both are refused before anything is written.
+void RefuseSharedOutputs(const TProgramOptions& options)
+{
+    const std::pair<const std::string*, const char*> written[] = {
+        {&options.SnapshotFile, "Die GIF-Datei"}, {&options.FilmFile, "Der Film"}, {&options.MapFile, "Die GIF-Datei"}};
+    for (const auto& [name, what] : written)
+        if (!name->empty())
+            RefuseProtectedInput(*name, what);
+    const std::pair<std::string, std::string> outputs[] = {{"das Protokoll", OutputPath(ReportFileName)},
+                                                           {"--snapshot", options.SnapshotFile},
+                                                           {"--film", options.FilmFile},
+                                                           {"--map", options.MapFile}};
+    for (std::size_t i = 0; i < std::size(outputs); ++i)
+        for (std::size_t j = i + 1; j < std::size(outputs); ++j)
+            if (!outputs[i].second.empty() && !outputs[j].second.empty() &&
+                SameOutputFile(outputs[i].second, outputs[j].second))
+                throw std::invalid_argument(outputs[i].first + " und " + outputs[j].first + " nennen dieselbe Datei " +
+                                            QuotedFileName(outputs[j].second) + "; bitte verschiedene Namen w\xE4hlen");
+}
+
+// What drawing and saving the world map takes beyond the screen, measured:
+// about 7 bytes a pixel (the classes, the lattice, a copy of the picture).
+constexpr std::size_t WorldMapBytesPerPixel = 8;
+
+// The world map is the largest allocation of a batch run and comes last;
+// when its memory cannot be had, nothing is written at all.
+void RequireWorldMapMemory(const TProgramOptions& options)
+{
+    if (options.MapFile.empty())
+        return;
+    const std::size_t bytes =
+        static_cast<std::size_t>(options.Width) * static_cast<std::size_t>(options.Height) * WorldMapBytesPerPixel;
+    const std::unique_ptr<char[]> probe(new (std::nothrow) char[bytes]);
+    // Touched once, so that the compiler cannot leave the allocation out.
+    if (probe)
+        static_cast<volatile char*>(probe.get())[0] = 0;
+    else
+        throw std::runtime_error("F\xFCr die Weltkarte von " + std::to_string(options.Width) + " x " +
+                                 std::to_string(options.Height) + " Pixeln (" + std::to_string(bytes >> 20) +
+                                 " MB) reicht der Arbeitsspeicher nicht; bitte eine kleinere Bildgr\xF6\xDF"
+                                 "e w\xE4hlen.");
 }
 
 // The installed data beside the executable and the folder for the output.
@@ -146,6 +201,16 @@ void KeepOnlyCriticalQtMessages(QtMsgType type, const QMessageLogContext&, const
         std::cerr << message.toStdString() << "\n";
 }
 
+// The precise model's years (Windows-1252 message); empty when the entered
+// moment lies within them or the default model is asked for.
+std::string RefusedPreciseYear(bool precise)
+{
+    if (!precise || (TransitDate.Year >= FirstPreciseYear && TransitDate.Year <= LastPreciseYear))
+        return {};
+    return "--precise: genaue \xD6rter (VSOP87) gibt es nur f\xFCr die Jahre " + std::to_string(FirstPreciseYear) +
+           " bis " + std::to_string(LastPreciseYear) + ", nicht f\xFCr " + std::to_string(TransitDate.Year);
+}
+
 // --cities: the table for the moment of the date options, in the model asked for.
 int PrintCityTable(const TProgramOptions& options)
 {
@@ -157,13 +222,13 @@ int PrintCityTable(const TProgramOptions& options)
     std::string failed;
     if (!ParseEnteredTexts(failed))
         throw std::invalid_argument("\"" + Utf8FromWindows1252(failed) + "\" ist keine gültige Zahl");
+    if (const std::string refusal = RefusedPreciseYear(options.Apparent); !refusal.empty())
+        throw std::invalid_argument(Utf8FromWindows1252(refusal));
     ApparentPositions = options.Apparent;
+    // A failure to write is reported once, when standard output is closed.
     for (const std::string& line : CityTable(TransitDate, TransitTime))
         std::cout << line << "\n";
-    if (std::cout.flush())
-        return 0;
-    std::cerr << "venusschatten: die Tabelle der Städte konnte nicht ausgegeben werden\n";
-    return 1;
+    return 0;
 }
 
 }  // namespace
@@ -188,6 +253,12 @@ TProgramOptions ParseCommandLine(const std::vector<std::string>& arguments)
                 return value;
             if (i + 1 >= arguments.size())
                 throw std::invalid_argument(name + ": der Wert fehlt");
+            // "--day --batch" would swallow the next option; a negative
+            // number such as "-500" starts with one dash only.
+            if (arguments[i + 1].starts_with("--"))
+                throw std::invalid_argument(name + ": der Wert fehlt (\"" + arguments[i + 1] +
+                                            "\" ist eine Option; ein Name, der so beginnt, als ./" + arguments[i + 1] +
+                                            ")");
             return arguments[++i];
         };
         const auto takeFileName = [&]() -> std::string {
@@ -247,6 +318,19 @@ TProgramOptions ParseCommandLine(const std::vector<std::string>& arguments)
             throw std::invalid_argument(name + ": unbekannte Option (--help zeigt alle)");
         }
     }
+    // A list is printed instead of a picture: both together would leave one
+    // of them undone.
+    if (options.Transits && options.Cities)
+        throw std::invalid_argument("--transits und --cities schließen sich aus: bitte eine Liste nach der anderen");
+    const char* const list = options.Transits ? "--transits" : options.Cities ? "--cities" : nullptr;
+    const char* const picture = options.Batch                   ? "--batch"
+                                : !options.SnapshotFile.empty() ? "--snapshot"
+                                : !options.FilmFile.empty()     ? "--film"
+                                : !options.MapFile.empty()      ? "--map"
+                                                                : nullptr;
+    if (list && picture)
+        throw std::invalid_argument(std::string(list) + " und " + picture +
+                                    " schließen sich aus: die Liste entsteht ohne Bilder und Protokoll");
     // The interactive program writes its films with the key "g".
     if (!options.FilmFile.empty() && !options.Batch)
         throw std::invalid_argument("--film: nur zusammen mit --batch");
@@ -324,6 +408,8 @@ void RunBatch(const std::string& executablePath, const TProgramOptions& options)
     SetTextCursor(CharWidth, CharHeight);
     MapFatalEnd = RaiseMapFatalEnd;
     ApplyViewOptions(options);
+    RefuseSharedOutputs(options);
+    RequireWorldMapMemory(options);
 
     ShowStartScreen();
     std::string failed;
@@ -331,15 +417,22 @@ void RunBatch(const std::string& executablePath, const TProgramOptions& options)
         throw std::invalid_argument("\"" + failed + "\" ist keine g\xFCltige Zahl");
     if (const std::string refusal = RefusedEntry(TransitDate, TransitTime, Scale); !refusal.empty())
         throw std::invalid_argument(refusal);
+    if (const std::string refusal = RefusedPreciseYear(options.Apparent); !refusal.empty())
+        throw std::invalid_argument(refusal);
     ComputeAndDrawScene();
     // The film first: one that fails leaves no picture either. Afterwards the
     // screen shows the entered moment's scene again, as it was drawn.
     const int32_t frames = options.FilmFile.empty() ? 0 : WriteFilm(options.FilmFile);
     // A name given is written as asked; the program's own numbered name
     // never replaces an older snapshot and goes to the output folder.
-    const bool ownName = options.SnapshotFile.empty();
-    const std::string picture = ownName ? OutputPath(SnapshotFileName(NextSnapshotNumber())) : options.SnapshotFile;
-    SaveSnapshotGif(picture, 0, 0, SquareMax(), SquareMax(), ownName ? TReplace::Never : TReplace::Allowed);
+    std::string picture = options.SnapshotFile;
+    if (picture.empty()) {
+        const auto name = [](int64_t n) { return OutputPath(SnapshotFileName(n)); };
+        picture = name(
+            SaveNumberedSnapshotGif(name, NextSnapshotNumber(), LastSnapshotCount, 0, 0, SquareMax(), SquareMax()));
+    } else {
+        SaveSnapshotGif(picture, 0, 0, SquareMax(), SquareMax());
+    }
     if (!options.MapFile.empty()) {
         DrawWorldMap(EnteredSceneMoment().Moment);
         SaveWorldMapGif(options.MapFile);
@@ -361,11 +454,56 @@ void RunBatch(const std::string& executablePath, const TProgramOptions& options)
 
 namespace {
 
+constexpr char OutOfMemoryMessage[] =
+    "der Arbeitsspeicher reicht nicht; bitte eine kleinere Bildgr\xF6\xDF"
+    "e (--size) w\xE4hlen oder Programme beenden";
+
 // The program's own messages are Windows-1252; the terminal gets them once
-// converted.
+// converted, file names in their own characters.
 void PrintError(const std::string& windows1252)
 {
-    std::cerr << "venusschatten: " << Utf8FromWindows1252(windows1252) << "\n";
+    std::cerr << "venusschatten: " << TerminalText(windows1252) << "\n";
+}
+
+// True while the window system is being connected to: a failure there is
+// Qt's fatal message, which would abort the program with a core dump.
+bool StartingWindowSystem = true;
+QtMessageHandler QtDefaultHandler = nullptr;
+
+constexpr char NoDisplayMessage[] =
+    "kein Bildschirm erreichbar; bitte --batch verwenden (Bilder ohne Fenster) oder DISPLAY setzen";
+
+void EndOnFatalWindowSystemMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    // Qt's notes on the way to that end would only bury the one line.
+    if (StartingWindowSystem) {
+        if (type == QtFatalMsg) {
+            std::cerr << "venusschatten: " << NoDisplayMessage
+                      << " (DISPLAY=" << qEnvironmentVariable("DISPLAY").toStdString() << ")\n";
+            std::_Exit(1);
+        }
+        return;
+    }
+    if (QtDefaultHandler)
+        QtDefaultHandler(type, context, message);
+}
+
+// Whether a window can be opened: the platform Qt is asked for (by
+// QT_QPA_PLATFORM, else the session's) needs its display. A display that is
+// named but does not answer is caught when Qt connects to it.
+bool DisplayReachable()
+{
+    QtDefaultHandler = qInstallMessageHandler(EndOnFatalWindowSystemMessage);
+    const std::string platform = qEnvironmentVariable("QT_QPA_PLATFORM").toStdString();
+    const bool x11 = !qEnvironmentVariableIsEmpty("DISPLAY");
+    const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    const bool reachable = platform.starts_with("xcb")       ? x11
+                           : platform.starts_with("wayland") ? wayland
+                           : platform.empty()                ? x11 || wayland
+                                                             : true;
+    if (!reachable)
+        std::cerr << "venusschatten: " << NoDisplayMessage << "\n";
+    return reachable;
 }
 
 int RunProgram(int argc, char** argv)
@@ -386,13 +524,15 @@ int RunProgram(int argc, char** argv)
         return 0;
     }
     if (options.Transits) {
+        // A failure to write is reported once, when standard output is closed.
         for (const std::string& line : TransitCatalogue(options.TransitsFrom, options.TransitsTo))
             std::cout << line << "\n";
-        if (std::cout.flush())
-            return 0;
-        std::cerr << "venusschatten: die Liste der Transite konnte nicht ausgegeben werden\n";
-        return 1;
+        return 0;
     }
+    const std::string path = ExecutablePath(argc > 0 ? argv[0] : nullptr);
+    // Every data file is looked for in the same folders in every mode, the
+    // city of --place and the table of --cities too.
+    InstalledDataFolder = InstalledDataFolderFor(path);
     try {
         ResolvePlaceCity(options);
         if (options.Cities)
@@ -400,11 +540,13 @@ int RunProgram(int argc, char** argv)
     } catch (const std::invalid_argument& e) {
         std::cerr << "venusschatten: " << e.what() << "\n";
         return 2;
+    } catch (const std::bad_alloc&) {
+        PrintError(OutOfMemoryMessage);
+        return 1;
     } catch (const std::exception& e) {
         PrintError(e.what());
         return 1;
     }
-    const std::string path = ExecutablePath(argc > 0 ? argv[0] : nullptr);
     if (options.Batch) {
         // Headless whatever the environment says: no window, no dialog.
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -416,6 +558,9 @@ int RunProgram(int argc, char** argv)
         } catch (const std::invalid_argument& e) {
             PrintError(e.what());
             return 2;
+        } catch (const std::bad_alloc&) {
+            PrintError(OutOfMemoryMessage);
+            return 1;
         } catch (const std::exception& e) {
             PrintError(e.what());
             return 1;
@@ -423,7 +568,10 @@ int RunProgram(int argc, char** argv)
         ReleaseMapData();
         return 0;
     }
+    if (!DisplayReachable())
+        return 1;
     QApplication app(argc, argv);
+    StartingWindowSystem = false;
     FindProgramFolders(path);
     if (options.Windowed)
         StartProgram(path, options.Texts, options.WindowWidth, options.WindowHeight);

@@ -26,14 +26,18 @@ const TOptionDescription Options[] = {
      "wird ein Quadrat so groß wie die kürzere Seite."},
     {"--snapshot", "DATEI",
      "Name des Bildes im Batch-Betrieb (Vorgabe: die nächste\n"
-     "freie Nummer, venusschatten01.gif, 02, ..., 100, ...)"},
+     "freie Nummer, venusschatten01.gif, 02, ..., 100, ...,\n"
+     "wie mit der Taste s; nach 2079 ist Schluss: dann ein\n"
+     "Fehler, bis die Bilder in ein anderes Verzeichnis\n"
+     "verschoben sind)"},
     {"--film", "DATEI",
      "im Batch-Betrieb zusätzlich den Film des Durchgangs\n"
      "als animiertes GIF schreiben"},
     {"--precise", "",
      "genaue Örter (VSOP87): das volle VSOP87 zur Zeit\n"
      "UT + Delta T, Lichtzeit, Aberration, Präzession und\n"
-     "Nutation, WGS84 (Taste k; auch --apparent)"},
+     "Nutation, WGS84 (Taste k; auch --apparent); nur für\n"
+     "die Jahre -2000 bis 6000"},
     {"--place", "B,L",
      "Ort in Grad (Nord und Ost positiv), z. B. 52.52,13.40,\n"
      "oder der Name einer Stadt aus CITY.DAT, auch deutsch\n"
@@ -52,7 +56,9 @@ const TOptionDescription Options[] = {
      "(-1999 bis 4000, astronomisch gezählt) als CSV\n"
      "ausgeben, stets mit genauen Örtern: Kontakte vom\n"
      "Erdmittelpunkt aus (UT), kleinster Abstand in\n"
-     "Bogensekunden, Delta T in Sekunden"},
+     "Bogensekunden, Delta T in Sekunden; so weit suchen\n"
+     "auch die Tasten n und v. Nicht zusammen mit --batch\n"
+     "und seinen Bildern"},
     {"--help", "", "gibt diese Übersicht der Optionen aus und endet"},
     {"--version", "", "gibt die Programmversion aus und endet"},
 };

@@ -190,11 +190,6 @@ TApparentPlaces CompleteChain(const TChainInputs& in, long double jdUT, VenusBef
     return places;
 }
 
-// VSOP87 is built for 4000 years either side of J2000 (and Delta T is a
-// rough parabola far outside its span); beyond, the series soon lose all
-// meaning, so the precise model refuses rather than draw nonsense.
-constexpr int32_t FirstPreciseYear = -2000, LastPreciseYear = 6000;
-
 void RequirePreciseRange(long double jdUT)
 {
     static const long double first = JulianDate(TCalendarDate{1, 1, FirstPreciseYear}, 1.00L);

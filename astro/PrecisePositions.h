@@ -12,6 +12,11 @@
 
 #include "vecmath/Mathe.h"
 
+// VSOP87 is built for 4000 years either side of J2000 (and Delta T is a
+// rough parabola far outside its span); beyond, the series soon lose all
+// meaning, so the precise model refuses rather than draw nonsense.
+inline constexpr int32_t FirstPreciseYear = -2000, LastPreciseYear = 6000;
+
 // ---- constants --------------------------------------------------------------------
 // The ones that the published predictions of transits use (NASA/GSFC, IMCCE,
 // HM Nautical Almanac Office), so that their contact times can be compared:

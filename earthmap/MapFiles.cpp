@@ -1,6 +1,8 @@
 #include "earthmap/MapFiles.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <bit>
 #include <cerrno>
@@ -8,9 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -89,26 +89,93 @@ void CheckLatitude(long double latitude, const std::string& file, const std::str
     throw IoError("Die Kartendatei " + QuotedFileName(name) + " kann nicht gelesen werden: " + FileErrorReason(error));
 }
 
-// Opens the map file for reading; a folder of that name cannot be read either.
-std::unique_ptr<std::ifstream> OpenMapFile(const std::string& name)
+// The largest file of each kind the format allows, from its record counts
+// and sizes: a bigger one is no map file of ours (or a link to an endless
+// device), and reading it whole would only exhaust the memory.
+constexpr std::size_t PackedRecordBytes(std::size_t stepBytes)
 {
-    struct stat info {};
-    if (stat(name.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
-        RaiseUnreadable(name, EISDIR);
-    auto in = std::make_unique<std::ifstream>(name, std::ios::binary);
-    if (!*in)
-        RaiseUnreadable(name, errno);
-    return in;
+    return 5 + stepBytes * MaxRecordSteps;
+}
+// Every pair of "ERDE.BIN" a point of a stored segment or a mark.
+constexpr std::size_t MaxCoastPairs = std::size_t{SegmentTableSize} * (PointBufferSize + 1) + 1;
+
+std::size_t SizeLimit(const std::string& name)
+{
+    const std::string base = std::filesystem::path(name).filename().string();
+    if (base == CoastBinaryFile)
+        return MaxCoastPairs * 8;
+    if (base == CoastTextFile)
+        return MaxCoastPairs * 2 * MaxCoastTextLineBytes;
+    if (base == CityFile)
+        return MaxCityFileBytes;
+    // Packed records: two-byte steps in "_0" files, the coastlines, whose
+    // records are segments of the table; one-byte steps in the border file.
+    if (base.find("_0") != std::string::npos)
+        return SegmentTableSize * PackedRecordBytes(2);
+    return MaxBorderRecords * PackedRecordBytes(1);
 }
 
-std::string ReadWholeFile(const char* name)
+[[noreturn]] void RaiseTooBig(const std::string& name, std::size_t limit)
 {
-    const std::unique_ptr<std::ifstream> in = OpenMapFile(name);
-    std::string bytes{std::istreambuf_iterator<char>(*in), std::istreambuf_iterator<char>()};
-    if (in->bad())
+    throw IoError("Die Kartendatei " + QuotedFileName(name) + " kann nicht gelesen werden: zu gro\xDF (mehr als " +
+                  std::to_string(limit) + " Bytes)");
+}
+
+class TReadDescriptor {
+public:
+    explicit TReadDescriptor(int descriptor) : descriptor_(descriptor) {}
+    ~TReadDescriptor() { close(descriptor_); }
+    TReadDescriptor(const TReadDescriptor&) = delete;
+    TReadDescriptor& operator=(const TReadDescriptor&) = delete;
+
+private:
+    int descriptor_;
+};
+
+}  // namespace
+
+std::string ReadMapFile(const std::string& name)
+{
+    // Without O_NONBLOCK the open of a pipe would wait for a writer for ever.
+    const int descriptor = open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0)
         RaiseUnreadable(name, errno);
+    const TReadDescriptor file(descriptor);
+    struct stat info {};
+    if (fstat(descriptor, &info) != 0)
+        RaiseUnreadable(name, errno);
+    if (S_ISDIR(info.st_mode))
+        RaiseUnreadable(name, EISDIR);
+    if (!S_ISREG(info.st_mode))
+        throw IoError("Die Kartendatei " + QuotedFileName(name) +
+                      " kann nicht gelesen werden: das ist keine gew\xF6hnliche Datei (ein Ger\xE4t, eine Pipe "
+                      "oder ein Socket)");
+    const std::size_t limit = SizeLimit(name);
+    if (info.st_size < 0 || static_cast<std::size_t>(info.st_size) > limit)
+        RaiseTooBig(name, limit);
+    // The size may change while it is read: at most one byte past the limit.
+    std::string bytes(static_cast<std::size_t>(info.st_size) + 1, '\0');
+    std::size_t got = 0;
+    for (;;) {
+        if (got == bytes.size()) {
+            if (got > limit)
+                RaiseTooBig(name, limit);
+            bytes.resize(std::min(limit + 1, 2 * bytes.size()));
+        }
+        const ssize_t n = read(descriptor, bytes.data() + got, bytes.size() - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            RaiseUnreadable(name, errno);
+        if (n == 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    bytes.resize(got);
     return bytes;
 }
+
+namespace {
 
 // Written whole or not at all (graphics/OutputFile.h).
 void WriteFileWhole(const char* name, const std::string& bytes)
@@ -170,6 +237,9 @@ public:
         lineStart_ = CoastCount;
         collected_ = 0;
     }
+
+    // True while points of an unfinished segment are collected.
+    bool Collecting() const { return collected_ > 0 || CoastCount > lineStart_; }
 
     void DropSegment()
     {
@@ -326,7 +396,7 @@ void LoadCoastlines(TMissingMapFile missing)
         missing(MissingCoastMessage);
         throw IoError(MissingCoastMessage);
     }
-    LoadCoastBinaryBytes(ReadWholeFile(CoastBinaryFile));
+    LoadCoastBinaryBytes(ReadMapFile(CoastBinaryFile));
 }
 
 void LoadCompactCoastFile()
@@ -383,8 +453,11 @@ void LoadCoastBinaryBytes(std::string_view bytes)
                 coast.DropSegment();
             }
         }
-        // Points after the last segment end are never stored.
-        coast.DropSegment();
+        if (pair == 0)
+            RaiseFormat(CoastBinaryFile, "Paar 1", "die Datei ist leer");
+        // Points after the last mark: the file ends inside a segment.
+        if (coast.Collecting())
+            RaiseFormat(CoastBinaryFile, where(), "die Datei endet mitten in einem Segment; sie ist abgeschnitten");
     });
 }
 
@@ -421,7 +494,7 @@ void ConvertCoastText()
 {
     if (!MapFileExists(CoastTextFile))
         return;
-    WriteFileWhole(CoastBinaryFile, ConvertCoastTextBytes(ReadWholeFile(CoastTextFile)));
+    WriteFileWhole(CoastBinaryFile, ConvertCoastTextBytes(ReadMapFile(CoastTextFile)));
 }
 
 void FreeCoastlines()
@@ -434,13 +507,13 @@ void FreeCoastlines()
 
 // ---- packed records ------------------------------------------------------------------
 
-TPackedFileScope::TPackedFileScope(const std::string& fileName)
-{
-    InstallPackedStream(fileName, OpenMapFile(fileName));
-}
+TPackedFileScope::TPackedFileScope(const std::string& fileName) : TPackedFileScope(fileName, ReadMapFile(fileName)) {}
 
 TPackedFileScope::TPackedFileScope(const std::string& name, std::string_view bytes)
 {
+    // A file without a single record is an empty or lost file, never a map.
+    if (bytes.empty())
+        RaiseFormat(name, "Datensatz 1", "die Datei ist leer");
     InstallPackedStream(name, std::make_unique<std::istringstream>(std::string(bytes)));
 }
 
@@ -530,7 +603,7 @@ void LoadCities()
     const std::string file = DataFilePath(CityFile);
     if (CitiesLoaded || !MapFileExists(file))
         return;
-    LoadCityBytes(ReadWholeFile(file.c_str()));
+    LoadCityBytes(ReadMapFile(file.c_str()));
 }
 
 namespace {
@@ -598,6 +671,8 @@ long double CityAngle(std::string_view field, const char* what, const std::strin
 void LoadCityBytes(std::string_view text)
 {
     FreeCities();
+    if (text.empty())
+        RaiseFormat(CityFile, "Zeile 1", "die Datei ist leer");
     const std::vector<std::string_view> lines = SplitLines(text);
     size_t first = 0;
     while (first < lines.size() && lines[first].starts_with('%'))
@@ -612,6 +687,9 @@ void LoadCityBytes(std::string_view text)
         if (TrimBlanks(line).empty())
             continue;
         const std::string where = "Zeile " + std::to_string(i + 1);
+        // A last city line without its line break may have lost the rest of a number.
+        if (i + 1 == lines.size() && !text.ends_with('\n'))
+            RaiseFormat(CityFile, where, "die Zeile endet ohne Zeilenumbruch; die Datei ist abgeschnitten");
         const TCityFields fields = SplitCityLine(line);
         const long double latitude = CityAngle(fields.Latitude, "die Breite", where);
         const long double longitude = CityAngle(fields.Longitude, "die L\xE4nge", where);

@@ -15,9 +15,11 @@
 // "ECLGRAPH.DAT" that ends before its 999 pair, a point of "ECLGRAPH.DAT" that
 // "ERDE.BIN" would read as a separator (x <= -539), a record whose steps are
 // cut short by the end of the file (a truncated file would lose coastlines
-// unseen). A file that is there but cannot be read raises IoError "kann nicht
-// gelesen werden" with the reason; only a missing one counts as missing. One
-// irregularity is repaired instead, the same way everywhere:
+// unseen), an empty file, an "ERDE.BIN" whose last pair is a point (cut
+// inside a segment), a last "CITY.DAT" city line without its line break (cut
+// inside a number, perhaps). Files are read whole by ReadMapFile. A file that is there but cannot be read raises
+// IoError "kann nicht gelesen werden" with the reason; only a missing one counts as missing. One irregularity is
+// repaired instead, the same way everywhere:
 // - a coastline longer than PointBuffer's 201 points is stored as consecutive
 //   segments of at most 201 points, each further one starting with the last
 //   point of the one before, so the line stays unbroken.
@@ -52,6 +54,13 @@ inline constexpr float ClosingDropMark = static_cast<float>(999 * Pi / 180);
 
 inline constexpr int32_t MaxRecordSteps = 1023;  // 10-bit Count of a packed record
 inline constexpr int32_t MaxCityLines = 199;
+// Size limits beyond the records the formats hold: the border file has no
+// table to fill, so its limit is a generous record count; a line of
+// "ECLGRAPH.DAT" is one number; "CITY.DAT" has 199 city lines of a name and
+// two numbers after any comment lines, 1000 of them at 256 bytes a line.
+inline constexpr std::size_t MaxBorderRecords = 16384;
+inline constexpr std::size_t MaxCoastTextLineBytes = 40;
+inline constexpr std::size_t MaxCityFileBytes = (1000 + 1 + MaxCityLines) * 256;
 inline constexpr std::size_t CityNameLength = 20;
 
 // " Weder "ECLGRAPH.DAT" noch "ERDE.BIN" noch "ERDE_0.BIN" gefunden ! "
@@ -74,6 +83,14 @@ extern std::array<uint16_t, MaxRecordSteps> WordDeltas;
 // Points of the record read last by ReadPackedRecord: polar part only, Radius
 // 1, the running longitude not wrapped.
 extern std::array<TMapPoint, MaxRecordSteps + 1> RecordPoints;
+
+// ---- reading -----------------------------------------------------------------
+// The whole map file, read only when it is a regular file (a pipe, a device
+// or a link to one is refused at once, never waited on) of at most the size
+// its kind of file can have (the limits above, chosen by the file's name).
+// A file that cannot be read raises IoError "kann nicht gelesen werden" with
+// the reason, "zu gro\xDF" for one beyond the limit.
+std::string ReadMapFile(const std::string& name);
 
 // ---- coastlines ---------------------------------------------------------------
 // True when something of that name is there, readable or not: a map file

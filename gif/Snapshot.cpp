@@ -1,5 +1,7 @@
 #include "gif/Snapshot.h"
 
+#include <algorithm>
+
 #include "gif/GIF.h"
 #include "gif/GifFilm.h"
 
@@ -13,4 +15,19 @@ void SaveSnapshotGif(const std::string& name, int32_t x1, int32_t y1, int32_t x2
     // faster than a million calls of PixelColorIndex.
     GifPixelSource = PixelColorIndex;
     WriteGifFileRows(name, x1, y1, x2, y2, PixelColorIndexRow, replace);
+}
+
+int64_t SaveNumberedSnapshotGif(const std::function<std::string(int64_t)>& nameOf, int64_t first, int64_t last,
+                                int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+{
+    for (int64_t n = std::max<int64_t>(first, 1); n <= last; ++n) {
+        try {
+            SaveSnapshotGif(nameOf(n), x1, y1, x2, y2, TReplace::Never);
+            return n;
+        } catch (const NameTakenError&) {
+            // Another run took this number; the next one is free or taken too.
+        }
+    }
+    throw IoError("Die Schnappschussnummern sind bis " + std::to_string(last) +
+                  " vergeben; bitte die Bilder in ein anderes Verzeichnis verschieben.");
 }

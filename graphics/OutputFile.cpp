@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <limits>
 
 #include "graphics/Windows1252.h"
 #include "vecmath/Errors.h"
@@ -127,6 +126,13 @@ bool IsProtected(const struct stat& target)
     return false;
 }
 
+[[noreturn]] void ThrowInputFileRefusal(const std::string& what, const std::string& name)
+{
+    throw IoError(what + " " + QuotedFileName(name) +
+                  " wird nicht geschrieben: das ist eine Eingabedatei des Programms; bitte einen anderen Namen "
+                  "w\xE4hlen");
+}
+
 // ---- names ---------------------------------------------------------------------
 
 std::string Absolute(const std::string& name)
@@ -155,6 +161,27 @@ std::string FollowLinks(const std::string& name, int& error)
     }
     error = ELOOP;
     return {};
+}
+
+// The descriptor behind the name or behind one of the links it leads
+// through (a link to /dev/stdout), checked before each link is followed:
+// following /proc/self/fd/1 would lead to the file the shell redirected to.
+int DescriptorBehindLinks(const std::string& name)
+{
+    std::filesystem::path path = name;
+    for (int depth = 0; depth < MaxLinkDepth; ++depth) {
+        if (const int descriptor = OpenDescriptorOfName(path.string()); descriptor >= 0)
+            return descriptor;
+        struct stat info {};
+        if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return -1;
+        std::error_code failed;
+        const std::filesystem::path target = std::filesystem::read_symlink(path, failed);
+        if (failed)
+            return -1;
+        path = target.is_absolute() ? target : path.parent_path() / target;
+    }
+    return -1;
 }
 
 // "NAME.venusschatten-XXXXXX" beside the target; a long NAME is shortened
@@ -227,7 +254,10 @@ std::string FileErrorReason(int error)
     case ENXIO:
         return "niemand liest aus dieser Pipe oder dieses Ger\xE4t fehlt";
     case EEXIST:
-        return "eine Datei dieses Namens gibt es schon; bitte den Vorgang wiederholen";
+        return "eine Datei dieses Namens gibt es schon";
+    case EBADF:
+        return "dieser Datei-Deskriptor ist nicht zum Schreiben ge\xF6"
+               "ffnet";
     case EIO:
         return "Ein-/Ausgabefehler des Datentr\xE4gers";
     case EMFILE:
@@ -246,19 +276,54 @@ std::string FileErrorReason(int error)
     }
 }
 
+namespace {
+
+// The quoted names that lost characters in Windows-1252, with their UTF-8
+// originals, so that the terminal shows them as given; the latest first.
+constexpr std::size_t RememberedNames = 16;
+std::vector<std::pair<std::string, std::string>> LossyNames;
+
+}  // namespace
+
 std::string QuotedFileName(const std::string& name)
 {
-    return "\"" + Windows1252FromUtf8(name) + "\"";
+    std::string quoted = "\"" + Windows1252FromUtf8(name) + "\"";
+    if (Utf8FromWindows1252(quoted) != "\"" + name + "\"") {
+        LossyNames.insert(LossyNames.begin(), {quoted, "\"" + name + "\""});
+        if (LossyNames.size() > RememberedNames)
+            LossyNames.pop_back();
+    }
+    return quoted;
+}
+
+std::string TerminalText(const std::string& windows1252)
+{
+    std::string utf8;
+    std::size_t from = 0;
+    for (;;) {
+        std::size_t at = std::string::npos;
+        const std::pair<std::string, std::string>* name = nullptr;
+        for (const auto& lossy : LossyNames)
+            if (const std::size_t found = windows1252.find(lossy.first, from); found < at) {
+                at = found;
+                name = &lossy;
+            }
+        utf8 += Utf8FromWindows1252(windows1252.substr(from, at == std::string::npos ? at : at - from));
+        if (!name)
+            return utf8;
+        utf8 += name->second;
+        from = at + name->first.size();
+    }
 }
 
 // ---- numbered names ----------------------------------------------------------------
 
-std::string NumberedFileName(const std::string& prefix, int32_t n, const std::string& suffix)
+std::string NumberedFileName(const std::string& prefix, int64_t n, const std::string& suffix)
 {
     return prefix + (n >= 0 && n < 10 ? "0" : "") + std::to_string(n) + suffix;
 }
 
-int32_t HighestFileNumber(const std::string& prefix, const std::string& suffix)
+int64_t HighestFileNumber(const std::string& prefix, const std::string& suffix)
 {
     const std::filesystem::path path = prefix;
     const std::string folder = path.parent_path().empty() ? "." : path.parent_path().string();
@@ -272,17 +337,54 @@ int32_t HighestFileNumber(const std::string& prefix, const std::string& suffix)
         if (name.size() < start.size() + 2 + suffix.size() || !name.starts_with(start) || !name.ends_with(suffix))
             continue;
         const std::string_view digits = name.substr(start.size(), name.size() - start.size() - suffix.size());
+        // At most 18 digits: every such number and its successor fit 64 bits.
         int64_t n = 0;
-        bool ok = true;
+        bool ok = digits.size() <= 18;
         for (const char c : digits) {
-            ok = ok && c >= '0' && c <= '9' && n <= std::numeric_limits<int32_t>::max();
+            ok = ok && c >= '0' && c <= '9';
             n = ok ? 10 * n + (c - '0') : n;
         }
-        if (ok && n <= std::numeric_limits<int32_t>::max() && n > highest)
+        if (ok && n > highest)
             highest = n;
     }
     closedir(dir);
-    return static_cast<int32_t>(highest);
+    return highest;
+}
+
+int OpenDescriptorOfName(const std::string& name)
+{
+    const std::string path = std::filesystem::path(Absolute(name)).lexically_normal().string();
+    static const std::pair<const char*, int> streams[] = {{"/dev/stdin", 0}, {"/dev/stdout", 1}, {"/dev/stderr", 2}};
+    for (const auto& [stream, descriptor] : streams)
+        if (path == stream)
+            return descriptor;
+    const std::string folders[] = {"/dev/fd/", "/proc/self/fd/", "/proc/thread-self/fd/",
+                                   "/proc/" + std::to_string(getpid()) + "/fd/"};
+    for (const std::string& folder : folders) {
+        if (!path.starts_with(folder))
+            continue;
+        const std::string_view digits = std::string_view(path).substr(folder.size());
+        if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string_view::npos)
+            return -1;
+        return std::stoi(std::string(digits));
+    }
+    return -1;
+}
+
+bool SameOutputFile(const std::string& first, const std::string& second)
+{
+    struct stat a {};
+    struct stat b {};
+    const bool aExists = stat(first.c_str(), &a) == 0, bExists = stat(second.c_str(), &b) == 0;
+    if (aExists || bExists)
+        return aExists && bExists && S_ISREG(a.st_mode) && S_ISREG(b.st_mode) && a.st_dev == b.st_dev &&
+               a.st_ino == b.st_ino;
+    // Neither exists yet: the same name once links and ".." are resolved.
+    int error = 0;
+    const std::string aTarget = FollowLinks(first, error), bTarget = FollowLinks(second, error);
+    std::error_code failed;
+    return std::filesystem::weakly_canonical(Absolute(aTarget), failed) ==
+           std::filesystem::weakly_canonical(Absolute(bTarget), failed);
 }
 
 // ---- the file ---------------------------------------------------------------------
@@ -345,6 +447,10 @@ TOutputFile::TOutputFile(const std::string& name, const std::string& what, TRepl
     const auto refuse = [&](int error) { s.Fail(name, "angelegt", error); };
     if (name.empty())
         refuse(ENOENT);
+    if (const int descriptor = DescriptorBehindLinks(name); descriptor >= 0) {
+        OpenOnDescriptor(descriptor);
+        return;
+    }
     // What the name leads to, links followed by the system itself: that also
     // covers links that are no paths, such as /dev/stdout to a pipe.
     struct stat info {};
@@ -356,9 +462,7 @@ TOutputFile::TOutputFile(const std::string& name, const std::string& what, TRepl
     if (exists && S_ISDIR(info.st_mode))
         refuse(EISDIR);
     if (exists && IsProtected(info))
-        throw IoError(what + " " + QuotedFileName(name) +
-                      " wird nicht geschrieben: das ist eine Eingabedatei des Programms; "
-                      "bitte einen anderen Namen w\xE4hlen");
+        ThrowInputFileRefusal(State_->What, Name_);
     if (exists && !S_ISREG(info.st_mode)) {
         s.InPlace = true;
     } else {
@@ -379,7 +483,8 @@ TOutputFile::TOutputFile(const std::string& name, const std::string& what, TRepl
     }
     if (exists && S_ISREG(info.st_mode)) {
         if (s.NoReplace)
-            refuse(EEXIST);
+            throw NameTakenError(what + " " + QuotedFileName(name) +
+                                 " kann nicht angelegt werden: " + FileErrorReason(EEXIST));
         // Root may write anything; a file without any write bit is still
         // meant to be kept.
         if (access(name.c_str(), W_OK) != 0 || (info.st_mode & 0222) == 0)
@@ -416,6 +521,22 @@ TOutputFile::TOutputFile(const std::string& name, const std::string& what, TRepl
         s.RemoveTemporary();
         refuse(error);
     }
+}
+
+void TOutputFile::OpenOnDescriptor(int descriptor)
+{
+    TState& s = *State_;
+    const auto refuse = [&](int error) { s.Fail(Name_, "angelegt", error); };
+    const int flags = fcntl(descriptor, F_GETFL);
+    if (flags < 0 || (flags & O_ACCMODE) == O_RDONLY)
+        refuse(EBADF);
+    struct stat info {};
+    if (fstat(descriptor, &info) == 0 && IsProtected(info))
+        ThrowInputFileRefusal(State_->What, Name_);
+    s.Descriptor = fcntl(descriptor, F_DUPFD_CLOEXEC, 3);
+    if (s.Descriptor < 0)
+        refuse(errno);
+    s.InPlace = true;
 }
 
 TOutputFile::~TOutputFile()
@@ -485,8 +606,15 @@ void TOutputFile::Commit()
         fail("geschrieben", errno);
     if (s.InPlace)
         return;
-    if (!PutInPlace(s.Temporary, s.Target, s.NoReplace))
-        fail("gespeichert", errno);
+    if (!PutInPlace(s.Temporary, s.Target, s.NoReplace)) {
+        const int error = errno;
+        if (error == EEXIST && s.NoReplace) {
+            Discard();
+            throw NameTakenError(s.What + " " + QuotedFileName(Name_) +
+                                 " kann nicht gespeichert werden: " + FileErrorReason(error));
+        }
+        fail("gespeichert", error);
+    }
     // Released only now: a signal in between would remove a name that is gone.
     ReleasePendingSlot(s.Slot);
     s.Temporary.clear();
@@ -502,4 +630,11 @@ void TOutputFile::Commit()
 void ProtectInputFiles(const std::vector<std::string>& names)
 {
     ProtectedNames = names;
+}
+
+void RefuseProtectedInput(const std::string& name, const std::string& what)
+{
+    struct stat info {};
+    if (stat(name.c_str(), &info) == 0 && IsProtected(info))
+        ThrowInputFileRefusal(what, name);
 }

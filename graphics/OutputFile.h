@@ -16,16 +16,22 @@
 //   compared by device and inode, so another name for the same file is
 //   caught too): refused with an IoError before anything is written.
 // - a device, a pipe or another special file: written in place, directly
-//   (so /dev/null and /dev/stdout work, and /dev/full fails with an error);
-//   a pipe that nobody reads is refused instead of waiting.
+//   (so /dev/null works, and /dev/full fails with an error); a pipe that
+//   nobody reads is refused instead of waiting.
+// - a name of an open descriptor of the program (/dev/stdout, /dev/stderr,
+//   /dev/fd/N, /proc/self/fd/N, also behind a link): written through that
+//   descriptor in the mode it was opened in, so "--snapshot /dev/stdout >>
+//   log" appends to log instead of replacing it; a descriptor that is not
+//   open is refused.
 // A file destroyed without Commit removes its temporary file. SIGINT,
 // SIGTERM and SIGHUP (where they have their default action) and std::exit
 // remove the temporary files of all open output files before the process
 // ends; after SIGKILL the leftover is recognisable by its name.
 //
 // Names are file-system names: UTF-8 bytes on this platform, as given on the
-// command line. Messages are the program's Windows-1252 text; a name enters
-// one only through QuotedFileName.
+// command line. Messages are the program's Windows-1252 text for the screen;
+// a name enters one only through QuotedFileName, and TerminalText gives the
+// terminal the message with the name's own characters.
 
 #include <cstddef>
 #include <cstdint>
@@ -33,8 +39,17 @@
 #include <string>
 #include <vector>
 
+#include "vecmath/Errors.h"
+
 // Infix of temporary file names: NAME + TemporaryInfix + six characters.
 inline constexpr char TemporaryInfix[] = ".venusschatten-";
+
+// Raised when a name that must not be replaced is taken (TReplace::Never),
+// so that a numbered name can move on to the next number.
+class NameTakenError : public IoError {
+public:
+    using IoError::IoError;
+};
 
 enum class TReplace {
     Allowed,  // an existing file is replaced
@@ -68,6 +83,7 @@ public:
     std::string TemporaryName() const;
 
 private:
+    void OpenOnDescriptor(int descriptor);
     struct TState;
     std::string Name_;
     std::unique_ptr<TState> State_;
@@ -76,6 +92,10 @@ private:
 // The program's own input files, which no output may replace or write into.
 // Replaces the previous list; an empty list protects nothing.
 void ProtectInputFiles(const std::vector<std::string>& names);
+// Raises the IoError TOutputFile would raise when writing the name would
+// write into or replace one of the protected input files, so that a run can
+// refuse before it writes anything.
+void RefuseProtectedInput(const std::string& name, const std::string& what);
 
 // The reason for a failed file operation (an errno value) in German,
 // Windows-1252, with what to do about it where that is clear.
@@ -84,10 +104,25 @@ std::string FileErrorReason(int error);
 // A file-system name in double quotes for a message: its UTF-8 converted
 // once into Windows-1252 (characters the code page lacks become "?").
 std::string QuotedFileName(const std::string& name);
+// A message for the terminal: the Windows-1252 text in UTF-8, with every file
+// name that QuotedFileName put into it in its own characters again (a name
+// like "日本/x.gif" that the code page cannot hold).
+std::string TerminalText(const std::string& windows1252);
 
 // The highest n for which a file prefix + n (decimal digits, at least two) +
 // suffix exists in the folder of prefix (the current folder when prefix has
-// none); 0 when there is none. Numbers beyond the 32-bit range are skipped.
-int32_t HighestFileNumber(const std::string& prefix, const std::string& suffix);
+// none); 0 when there is none. Numbers beyond 18 digits are skipped.
+int64_t HighestFileNumber(const std::string& prefix, const std::string& suffix);
 // prefix + n with at least two digits + suffix: "bild" 7 ".gif" is "bild07.gif".
-std::string NumberedFileName(const std::string& prefix, int32_t n, const std::string& suffix);
+std::string NumberedFileName(const std::string& prefix, int64_t n, const std::string& suffix);
+
+// The descriptor a name stands for when it names one of the program's open
+// descriptors (/dev/stdin, /dev/stdout, /dev/stderr, /dev/fd/N,
+// /proc/self/fd/N, /proc/PID/fd/N with the program's own PID); else -1.
+// Links are not followed here.
+int OpenDescriptorOfName(const std::string& name);
+
+// True when writing both names would write the same regular file (links
+// followed, an existing file compared by device and inode, a new one by its
+// folder and name). Devices and pipes are never the same output.
+bool SameOutputFile(const std::string& first, const std::string& second);

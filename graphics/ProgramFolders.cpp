@@ -46,6 +46,14 @@ std::string DataFilePath(const std::string& name)
     return Exists(installed) ? installed : name;
 }
 
+std::vector<std::string> DataFileCandidates(const std::string& name)
+{
+    std::vector<std::string> names{name};
+    if (!InstalledDataFolder.empty() && !fs::path(name).has_parent_path())
+        names.push_back((fs::path(InstalledDataFolder) / name).string());
+    return names;
+}
+
 void ChooseOutputFolder()
 {
     OutputFolder = OutputFolderFor(CurrentDirectoryWritable());

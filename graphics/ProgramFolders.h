@@ -9,6 +9,7 @@
 // pictures folder.
 
 #include <string>
+#include <vector>
 
 // The installed data folder of an executable at the given path
 // ("<prefix>/bin/venusschatten" gives "<prefix>/share/venusschatten").
@@ -23,6 +24,10 @@ extern std::string InstalledDataFolder;
 // own; else the file in InstalledDataFolder when that exists; else the name,
 // so that a message names the file that was looked for.
 std::string DataFilePath(const std::string& name);
+// Every place the program could read the data file of that name from, used
+// or not: the name itself and, when there is one, the file of the installed
+// data folder.
+std::vector<std::string> DataFileCandidates(const std::string& name);
 
 // The folder the program writes into; empty for the current directory.
 extern std::string OutputFolder;

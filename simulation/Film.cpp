@@ -177,12 +177,12 @@ std::vector<long double> FilmFrameMoments(const TPassage& passage)
     return frames;
 }
 
-std::string FilmFileName(int32_t count)
+std::string FilmFileName(int64_t count)
 {
     return NumberedFileName(ProgramBaseName + FilmInfix, count, ".gif");
 }
 
-int32_t HighestFilmNumber()
+int64_t HighestFilmNumber()
 {
     return HighestFileNumber(OutputPath(ProgramBaseName + FilmInfix), ".gif");
 }

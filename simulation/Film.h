@@ -78,9 +78,9 @@ std::vector<long double> FilmFrameMoments(const TPassage& passage);
 
 // ProgramBaseName + "-film" + the count with at least two digits + ".gif":
 // venusschatten-film01.gif, ..., venusschatten-film100.gif.
-std::string FilmFileName(int32_t count);
+std::string FilmFileName(int64_t count);
 // The highest film number whose name (FilmFileName) is in the current folder; 0 for none.
-int32_t HighestFilmNumber();
+int64_t HighestFilmNumber();
 
 // Looks for the passage around the shown moment and opens the film's file
 // (with TReplace::Never an existing file of that name is refused); the

@@ -367,34 +367,34 @@ void ResumeRun()
     SetRunStatus(RunningStatus);
 }
 
-std::string SnapshotFileName(int32_t count)
+std::string SnapshotFileName(int64_t count)
 {
     return NumberedFileName(ProgramBaseName, count, ".gif");
 }
 
-int32_t NextSnapshotNumber()
+int64_t NextSnapshotNumber()
 {
-    return std::max(SnapshotCount, HighestFileNumber(OutputPath(ProgramBaseName), ".gif")) + 1;
+    return std::max<int64_t>(SnapshotCount, HighestFileNumber(OutputPath(ProgramBaseName), ".gif")) + 1;
 }
 
 void TakeSnapshot()
 {
-    SnapshotCount = NextSnapshotNumber();
-    if (SnapshotCount > LastSnapshotCount)
-        throw IoError("Die Schnappschussnummern sind bis " + std::to_string(LastSnapshotCount) +
-                      " vergeben; bitte die Bilder in ein anderes Verzeichnis verschieben und das "
-                      "Programm neu starten.");
-    const std::string name = OutputPath(SnapshotFileName(SnapshotCount));
-    if (WorldMapShown)
-        SaveWorldMapGif(name, TReplace::Never);
-    else
-        SaveSnapshotGif(name, 0, 0, SquareMax(), SquareMax(), TReplace::Never);
-    ReportSavedFile(name);
+    const auto name = [](int64_t n) { return OutputPath(SnapshotFileName(n)); };
+    // While the map is shown, the map with its legend, as --map writes it.
+    const int32_t right = WorldMapShown ? MaxX() : SquareMax();
+    const int32_t bottom = WorldMapShown ? WorldMapPictureBottom() : SquareMax();
+    SnapshotCount = static_cast<int32_t>(
+        SaveNumberedSnapshotGif(name, NextSnapshotNumber(), LastSnapshotCount, 0, 0, right, bottom));
+    ReportSavedFile(name(SnapshotCount));
 }
 
 void TakeFilm()
 {
-    FilmCount = std::max(FilmCount, HighestFilmNumber()) + 1;
+    const int64_t next = std::max<int64_t>(FilmCount, HighestFilmNumber()) + 1;
+    if (next > LastSnapshotCount)
+        throw IoError("Die Filmnummern sind bis " + std::to_string(LastSnapshotCount) +
+                      " vergeben; bitte die Filme in ein anderes Verzeichnis verschieben.");
+    FilmCount = static_cast<int32_t>(next);
     StartFilm(OutputPath(FilmFileName(FilmCount)), TReplace::Never);
     // The film's frames are the globe's: the globe stands on the screen,
     // with its column, until the film is written.

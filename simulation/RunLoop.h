@@ -27,15 +27,16 @@ bool ParseEnteredTexts(std::string& failed);
 
 // ProgramBaseName, the count with at least two decimal digits, ".gif":
 // venusschatten01.gif, ..., venusschatten99.gif, venusschatten100.gif.
-std::string SnapshotFileName(int32_t count);
+std::string SnapshotFileName(int64_t count);
 // The next snapshot's number: one past SnapshotCount and past every
 // snapshot name already in the current folder, so that none is overwritten
 // (existing 01, 02 and 05 give 06).
-int32_t NextSnapshotNumber();
+int64_t NextSnapshotNumber();
 // Saves the drawing square (while the world map is shown: the map with its
-// legend) as snapshot number NextSnapshotNumber(), which
-// becomes SnapshotCount; a name that appears meanwhile is not replaced, but
-// refused with an IoError. Numbers past LastSnapshotCount are refused too.
+// legend) as snapshot number NextSnapshotNumber(), which becomes
+// SnapshotCount; a name that another program takes meanwhile is not
+// replaced, the next free number is taken instead. Numbers past
+// LastSnapshotCount are refused with an IoError, in batch runs too.
 void TakeSnapshot();
 inline constexpr int32_t LastSnapshotCount = 2079;
 // Starts the next film (FilmFileName), numbered like the snapshots past

@@ -48,8 +48,13 @@ TNoteCache NoteCache;
 
 bool NeighbouringTransit(long double julianDate, int direction, long double& greatest)
 {
-    const long double from = direction > 0 ? julianDate : julianDate - SearchSpanDays;
-    const long double to = direction > 0 ? julianDate + SearchSpanDays : julianDate;
+    // From a moment beyond the list's end (or before its start) the search
+    // begins at the list's edge, so that v finds the last transit from any
+    // later year.
+    const long double anchor =
+        direction > 0 ? std::max(julianDate, FirstListedJulianDate()) : std::min(julianDate, LastListedJulianDate());
+    const long double from = direction > 0 ? anchor : anchor - SearchSpanDays;
+    const long double to = direction > 0 ? anchor + SearchSpanDays : anchor;
     const long double first = std::max(from - 1, FirstListedJulianDate());
     const long double last = std::min(to + 1, LastListedJulianDate());
     if (!(first < last))

@@ -699,7 +699,12 @@ void RefreshWorldMapStrip()
         DrawStrip();
 }
 
+int32_t WorldMapPictureBottom()
+{
+    return Map.Layout.StripTop - 1;
+}
+
 void SaveWorldMapGif(const std::string& fileName, TReplace replace)
 {
-    SaveSnapshotGif(fileName, 0, 0, MaxX(), Map.Layout.StripTop - 1, replace);
+    SaveSnapshotGif(fileName, 0, 0, MaxX(), WorldMapPictureBottom(), replace);
 }

@@ -60,6 +60,8 @@ void ToggleWorldMap();
 // Draws the status strip when one of its texts changed (the run loop's
 // tick, while the map is shown).
 void RefreshWorldMapStrip();
+// The last row of the map's picture: the map and its legend, above the strip.
+int32_t WorldMapPictureBottom();
 // Writes the map with its legend (the screen down to the status strip) as a
 // GIF with the program's encoder, through the safe writer.
 void SaveWorldMapGif(const std::string& fileName, TReplace replace = TReplace::Allowed);

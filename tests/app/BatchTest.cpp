@@ -277,7 +277,8 @@ TEST(Batch, StandardOutputThatCannotBeWrittenIsAFailure)
         GTEST_SKIP() << "no /dev/full";
     ScopedWorkDir dir;
     CopyShippedData(dir.Path());
-    for (const char* arguments : {"--batch --size 200x160 --place 45.5,-73.57", "--help"}) {
+    for (const char* arguments :
+         {"--batch --size 200x160 --place 45.5,-73.57", "--help", "--transits 2000 2013", "--cities"}) {
         SCOPED_TRACE(arguments);
         const std::string command = "'" + ProgramPath + "' " + arguments + " >/dev/full 2>stderr.log";
         const int status = std::system(command.c_str());

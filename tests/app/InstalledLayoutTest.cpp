@@ -11,6 +11,7 @@
 
 #include "ProgramFixture.h"
 #include "graphics/ProgramFolders.h"
+#include "simulation/Cities.h"
 #include "simulation/RunLoop.h"
 #include "simulation/Transit.h"
 
@@ -56,6 +57,31 @@ TEST(InstalledLayoutTest, ABatchRunFromAnEmptyFolderUsesTheInstalledData)
     ASSERT_EQ(RunIn(dir.Path() / "local", ProgramPath, "--batch --size 640x480"), 0);
     EXPECT_EQ(FileContent("empty/Transitprotokoll.txt"), FileContent("local/Transitprotokoll.txt"));
     EXPECT_EQ(FileContent("empty/venusschatten01.gif"), FileContent("local/venusschatten01.gif"));
+}
+
+// The city of --place NAME and the table of --cities come from the installed
+// CITY.DAT like every other data file; a run from an empty folder finds them.
+TEST(InstalledLayoutTest, CityNamesAndTheCityTableUseTheInstalledData)
+{
+    ScopedWorkDir dir;
+    const fs::path prefix = dir.Path() / "prefix";
+    fs::create_directories(prefix / "bin");
+    fs::create_directories(prefix / "share" / "venusschatten");
+    fs::copy_file(ProgramPath, prefix / "bin" / "venusschatten");
+    CopyShippedData(prefix / "share" / "venusschatten");
+    fs::create_directory("empty");
+    const std::string program = "'" + (prefix / "bin" / "venusschatten").string() + "' ";
+    const auto output = [&](const std::string& arguments) {
+        const std::string command = "cd empty && " + program + arguments + " >../out.log 2>../err.log";
+        const int status = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << arguments << ": " << FileContent("err.log");
+        return FileContent("out.log");
+    };
+    EXPECT_NE(output("--batch --size 200x200 --place berlin").find("Ort Berlin, 52.5"), std::string::npos)
+        << FileContent("out.log");
+    const std::string table = output("--cities");
+    EXPECT_EQ(table.rfind(std::string(CityTableHeader), 0), 0u) << table.substr(0, 200);
+    EXPECT_NE(table.find("\nBerlin,52.5"), std::string::npos);
 }
 
 TEST(InstalledLayoutTest, WithoutDataAnywhereTheMissingFileIsNamed)

@@ -62,8 +62,8 @@ TEST_F(CityFileTest, LineBudget)
         {CityLines(300), 199, "300 city lines give 199 cities"},
         {CityLines(198) + "\nX,1,1\nY,1,1\n", 198, "a blank line counts among the 199 lines but gives no city"},
         {"% only comments\n", 0, "no header, no cities"},
-        {"Name,Breite,Laenge", 0, "only the header"},
-        {"", 0, "an empty file"},
+        {"Name,Breite,Laenge", 0, "only the header, without its line break"},
+        {CityLines(199) + "Ignored,1,1", 199, "a cut line beyond the 199 is never read"},
     };
     for (const auto& c : cases) {
         LoadCityBytes(c.Text);
@@ -86,6 +86,9 @@ TEST_F(CityFileTest, InvalidNumbersRaiseAnErrorNamingTheLine)
         {"h\nBerlin,52.5,13.4,7\n", "Zeile 2: die L\xE4nge \"13.4,7\" ist keine Zahl"},
         {"%\nh\nA,1,1\nB,91,0\n", "Zeile 4: Breite 91"},
         {"h\nA,1,1e41\n", "Zeile 2: die L\xE4nge ist zu gro\xDF"},
+        // A file cut short: its last city could have lost digits unseen.
+        {"", "Zeile 1: die Datei ist leer"},
+        {"h\nBerlin,52.52,13.40\nParis,48.85,2.3", "Zeile 3: die Zeile endet ohne Zeilenumbruch"},
     };
     for (const auto& c : cases) {
         ExpectFormatError([&] { LoadCityBytes(c.Text); }, CityFile, c.Expected);

@@ -89,7 +89,7 @@ TEST_F(CoastBinaryTest, ThresholdBandsOfTheFirstValue)
         int Segments;
         const char* Source;
     } cases[] = {
-        {FloatBelow(SegmentEndThreshold), 0, "just below 899 degrees: a point, never ended"},
+        {FloatBelow(SegmentEndThreshold), 0, "just below 899 degrees: a point, dropped with the line"},
         {FloatAtOrAbove(SegmentEndThreshold), 1, "899 degrees: segment end"},
         {FloatBelow(DropMarkThreshold), 1, "just below 990 degrees: segment end"},
         {FloatAtOrAbove(DropMarkThreshold), 0, "990 degrees: drop mark"},
@@ -98,7 +98,7 @@ TEST_F(CoastBinaryTest, ThresholdBandsOfTheFirstValue)
         {ClosingDropMark, 0, "the converter's closing mark"},
     };
     for (const auto& c : cases) {
-        LoadCoastBinaryBytes(Pair(1, 0.5f) + Pair(c.A, 0));
+        LoadCoastBinaryBytes(Pair(1, 0.5f) + Pair(c.A, 0) + Pair(Drop, 0));
         EXPECT_EQ(CoastCount, c.Segments) << c.Source;
     }
 }
@@ -118,7 +118,7 @@ TEST_F(CoastBinaryTest, ALineLongerThanTheBufferIsSplitAndADropTakesBackAllItsPi
 
 TEST_F(CoastBinaryTest, PointsAfterTheLastSegmentEndAreNotLoadedEvenWhenSplit)
 {
-    LoadCoastBinaryBytes(Points(2) + Pair(SegmentEnd, 0) + Points(500));
+    LoadCoastBinaryBytes(Points(2) + Pair(SegmentEnd, 0) + Points(500) + Pair(Drop, 0));
     EXPECT_EQ(CoastCount, 1);
 }
 
@@ -138,6 +138,9 @@ TEST_F(CoastBinaryTest, FormatBreaksRaiseAnErrorNamingThePairAndLeaveNothingLoad
         {Pair(1, 0) + Pair(1, DegreesToRadians(91)), "Paar 2 (ab Byte 8): Breite 91"},
         {Pair(1, std::numeric_limits<float>::quiet_NaN()), "Paar 1 (ab Byte 0): Breite"},
         {tooMany, "Paar 702 (ab Byte 5608): mehr als 701"},
+        // Cut at a pair boundary: without its end mark the last line would be lost unseen.
+        {"", "Paar 1: die Datei ist leer"},
+        {Points(2) + Pair(SegmentEnd, 0) + Points(500), "Paar 503 (ab Byte 4016): die Datei endet mitten"},
     };
     for (const auto& c : cases) {
         ExpectFormatError([&] { LoadCoastBinaryBytes(c.Bytes); }, CoastBinaryFile, c.Expected);

@@ -1,6 +1,9 @@
 // The packed records of "ERDE_0.BIN" and "grenze_1.bin": headers, steps, the
 // compact coastline loader, and what damaged files do.
+#include <sys/stat.h>
+
 #include <cmath>
+#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -231,4 +234,57 @@ TEST_F(PackedRecordTest, UnreadableFilesAreNamedWithTheReason)
     TPackedFileScope file("K\xC3\xBCste_0.bin", PackedHeader(true, 0, 4096, 2) + Bytes({0x72, 0x72}));
     ExpectFormatError([] { ReadPackedRecord(); }, "K\xFCste_0.bin",
                       "Datensatz 1 (ab Byte 0): die Datei endet nach 1 von 2");
+}
+
+// A map file is read only when it is a regular file of at most the size its
+// format allows: a pipe or a link to an endless device is refused at once
+// instead of hanging the program or filling the memory.
+TEST_F(PackedRecordTest, OnlyRegularMapFilesWithinTheirSizeAreRead)
+{
+    const struct {
+        const char* File;
+        void (*Load)();
+        std::uintmax_t TooBig;  // one byte beyond the format's records
+    } kinds[] = {
+        {CompactCoastFile, [] { LoadCoastlines(EndForMissingMapFile); }, 701 * (5 + 2 * 1023) + 1},
+        {CoastBinaryFile, [] { LoadCoastlines(EndForMissingMapFile); }, (701 * 202 + 1) * 8 + 1},
+        {CoastTextFile, [] { LoadCoastlines(EndForMissingMapFile); }, (701 * 202 + 1) * 2 * 40 + 1},
+        {BorderFile, [] { TPackedFileScope file(BorderFile); }, 16384 * (5 + 1023) + 1},
+        {CityFile, [] { LoadCities(); }, 1200 * 256 + 1},
+    };
+    const auto expectRefused = [](void (*load)(), const std::string& file, const std::string& reason) {
+        try {
+            load();
+            ADD_FAILURE() << "no error";
+        } catch (const IoError& e) {
+            EXPECT_EQ(std::string(e.what()), "Die Kartendatei \"" + file + "\" kann nicht gelesen werden: " + reason);
+        }
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.File);
+        {
+            const ScopedWorkDir dir;
+            ASSERT_EQ(mkfifo(kind.File, 0600), 0);
+            expectRefused(kind.Load, kind.File,
+                          "das ist keine gew\xF6hnliche Datei (ein Ger\xE4t, eine Pipe oder ein Socket)");
+        }
+        {
+            const ScopedWorkDir dir;
+            std::filesystem::create_symlink("/dev/zero", kind.File);
+            expectRefused(kind.Load, kind.File,
+                          "das ist keine gew\xF6hnliche Datei (ein Ger\xE4t, eine Pipe oder ein Socket)");
+        }
+        {
+            const ScopedWorkDir dir;
+            WriteFile(kind.File, "");
+            std::filesystem::resize_file(kind.File, kind.TooBig);
+            expectRefused(kind.Load, kind.File, "zu gro\xDF (mehr als " + std::to_string(kind.TooBig - 1) + " Bytes)");
+        }
+    }
+}
+
+TEST_F(PackedRecordTest, AnEmptyPackedFileIsAFormatError)
+{
+    for (const char* file : {CompactCoastFile, BorderFile})
+        ExpectFormatError([file] { TPackedFileScope scope(file, ""); }, file, "Datensatz 1: die Datei ist leer");
 }

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 namespace fs = std::filesystem;
 
@@ -105,4 +106,30 @@ TEST_F(Snapshot, DrawingSquareOfAFullHdScreenIsSavedWhole)
     ASSERT_EQ(image.Height, 1080);
     EXPECT_EQ(image.Pixels[1080 * 1080 - 1], 4);
     EXPECT_EQ(std::count(image.Pixels.begin(), image.Pixels.end(), 4), 1);
+}
+
+// A numbered name taken by another program between the choice of the number
+// and the end of the writing is kept; the snapshot moves on to the next free
+// number, and past the last one says that the numbers are used up.
+TEST_F(Snapshot, ANumberTakenMeanwhileMovesOnAndTheLastNumberEnds)
+{
+    const fs::path folder = fs::temp_directory_path() / ("venus-numbered-" + std::to_string(getpid()));
+    fs::create_directories(folder);
+    const auto name = [&folder](int64_t n) { return (folder / NumberedFileName("bild", n, ".gif")).string(); };
+    for (const int64_t taken : {1, 2})
+        std::ofstream(name(taken)) << "taken";
+    EXPECT_EQ(SaveNumberedSnapshotGif(name, 1, 5, 0, 0, 9, 9), 3);
+    EXPECT_EQ(DecodeWithGiflib(ReadFileBytes(name(3))).Width, 10);
+    for (const int64_t taken : {1, 2})
+        EXPECT_EQ(ReadFileBytes(name(taken)).size(), 5u) << "the older file " << taken << " was replaced";
+    EXPECT_EQ(SaveNumberedSnapshotGif(name, 4, 5, 0, 0, 9, 9), 4);
+    EXPECT_EQ(SaveNumberedSnapshotGif(name, 4, 5, 0, 0, 9, 9), 5);
+    try {
+        SaveNumberedSnapshotGif(name, 4, 5, 0, 0, 9, 9);
+        ADD_FAILURE() << "a sixth picture was written";
+    } catch (const IoError& e) {
+        EXPECT_NE(std::string(e.what()).find("bis 5 vergeben"), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(fs::exists(name(6)));
+    fs::remove_all(folder);
 }

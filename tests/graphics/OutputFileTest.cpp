@@ -100,7 +100,8 @@ TEST(OutputFile, NeverReplacingRefusesAnExistingAndALateComer)
     TOutputFile file("spaet.gif", "Die GIF-Datei", TReplace::Never);
     file.Write(NewContent.data(), NewContent.size());
     WriteOld("spaet.gif");
-    EXPECT_THROW(file.Commit(), IoError);
+    // Raised as a taken name, so that a numbered snapshot moves on to the next number.
+    EXPECT_THROW(file.Commit(), NameTakenError);
     EXPECT_EQ(FileContent("spaet.gif"), OldContent);
     EXPECT_EQ(Names(dir.Path()), (std::set<std::string>{"da.gif", "spaet.gif"}));
 }
@@ -155,11 +156,17 @@ TEST(OutputFileDeathTest, AnIgnoredSignalStaysIgnored)
 TEST(OutputFileNames, HighestNumberOfTheFolder)
 {
     ScopedWorkDir dir;
-    for (const char* name : {"venusschatten01.gif", "venusschatten02.gif", "venusschatten05.gif",
-                             "venusschatten-film07.gif", "venusschatten9.gif", "venusschatten:0.gif",
-                             "venusschatten99999999999.gif", "venusschatten04.gif.venusschatten-abcdef"})
+    for (const char* name :
+         {"venusschatten01.gif", "venusschatten02.gif", "venusschatten05.gif", "venusschatten-film07.gif",
+          "venusschatten9.gif", "venusschatten:0.gif", "venusschatten04.gif.venusschatten-abcdef"})
         WriteOld(name);
     EXPECT_EQ(HighestFileNumber("venusschatten", ".gif"), 5);
+    // Beyond the 32-bit range the numbers still count, up to 18 digits.
+    WriteOld("venusschatten2147483647.gif");
+    EXPECT_EQ(HighestFileNumber("venusschatten", ".gif"), 2147483647);
+    WriteOld("venusschatten999999999999999999.gif");
+    WriteOld("venusschatten9999999999999999999.gif");
+    EXPECT_EQ(HighestFileNumber("venusschatten", ".gif"), 999999999999999999);
     EXPECT_EQ(HighestFileNumber("venusschatten-film", ".gif"), 7);
     EXPECT_EQ(HighestFileNumber("andere", ".gif"), 0);
     fs::create_directory("sub");
@@ -170,9 +177,13 @@ TEST(OutputFileNames, HighestNumberOfTheFolder)
 
 TEST(OutputFileNames, AtLeastTwoDigitsThenDecimal)
 {
-    const std::pair<int32_t, std::string> cases[] = {{1, "venusschatten01.gif"},    {9, "venusschatten09.gif"},
-                                                     {10, "venusschatten10.gif"},   {99, "venusschatten99.gif"},
-                                                     {100, "venusschatten100.gif"}, {2079, "venusschatten2079.gif"}};
+    const std::pair<int64_t, std::string> cases[] = {{1, "venusschatten01.gif"},
+                                                     {9, "venusschatten09.gif"},
+                                                     {10, "venusschatten10.gif"},
+                                                     {99, "venusschatten99.gif"},
+                                                     {100, "venusschatten100.gif"},
+                                                     {2079, "venusschatten2079.gif"},
+                                                     {2147483648, "venusschatten2147483648.gif"}};
     for (const auto& [n, name] : cases)
         EXPECT_EQ(NumberedFileName("venusschatten", n, ".gif"), name);
 }
@@ -192,11 +203,25 @@ TEST(OutputFileMessages, NonAsciiNameAndGermanReason)
                      "die Datei oder ihr Verzeichnis gibt es nicht");
     }
     EXPECT_THAT(FileErrorReason(ENOSPC), HasSubstr("kein Platz mehr"));
+    // The terminal gets the name as it was given, the rest converted once.
+    try {
+        WriteNew("/nonexistent/\xE6\x97\xA5\xE6\x9C\xAC/x.gif");
+        ADD_FAILURE() << "no error";
+    } catch (const IoError& e) {
+        EXPECT_EQ(TerminalText(e.what()),
+                  "Die Datei \"/nonexistent/\xE6\x97\xA5\xE6\x9C\xAC/x.gif\" kann nicht angelegt werden: "
+                  "die Datei oder ihr Verzeichnis gibt es nicht");
+    }
+    EXPECT_EQ(TerminalText("Gr\xF6\xDF"
+                           "e"),
+              "Größe")
+        << "a message without a name";
     EXPECT_THAT(FileErrorReason(12345), HasSubstr("Systemfehler 12345"));
 }
 
-// /dev/stdout and its kind are links the system resolves itself: to a pipe
-// the bytes go in place, to a regular file the file is replaced.
+// /dev/stdout and its kind name an open descriptor: the bytes go through it,
+// in the mode it was opened in, whatever it leads to; a file behind it is
+// never renamed over.
 TEST(OutputFile, LinksThatNameNoPath)
 {
     ScopedWorkDir dir;
@@ -213,10 +238,73 @@ TEST(OutputFile, LinksThatNameNoPath)
     EXPECT_STREQ(got, "abc");
     close(pipeEnds[0]);
 
-    WriteOld("umgeleitet.gif");
-    const int fd = open("umgeleitet.gif", O_WRONLY);
-    WriteNew("/proc/self/fd/" + std::to_string(fd));
-    close(fd);
-    EXPECT_EQ(FileContent("umgeleitet.gif"), NewContent);
-    EXPECT_EQ(Names(dir.Path()), std::set<std::string>{"umgeleitet.gif"});
+    // "program >> log": appended, the log's old lines kept.
+    for (const std::string& form :
+         {std::string("/proc/self/fd/"), std::string("/dev/fd/"), "/proc/" + std::to_string(getpid()) + "/fd/"}) {
+        SCOPED_TRACE(form);
+        WriteOld("umgeleitet.log");
+        const int fd = open("umgeleitet.log", O_WRONLY | O_APPEND);
+        WriteNew(form + std::to_string(fd));
+        fs::create_symlink(form + std::to_string(fd), "verweis");
+        WriteNew("verweis");
+        close(fd);
+        EXPECT_EQ(FileContent("umgeleitet.log"), OldContent + NewContent + NewContent);
+        EXPECT_EQ(Names(dir.Path()), (std::set<std::string>{"umgeleitet.log", "verweis"}));
+        fs::remove("verweis");
+    }
+    // A descriptor that is not open, or open only for reading, is refused.
+    const int reading = open("umgeleitet.log", O_RDONLY);
+    for (const int fd : {reading, 1000}) {
+        try {
+            WriteNew("/dev/fd/" + std::to_string(fd));
+            ADD_FAILURE() << "descriptor " << fd << " was written";
+        } catch (const IoError& e) {
+            EXPECT_THAT(e.what(), HasSubstr("nicht zum Schreiben ge\xF6"
+                                            "ffnet"));
+        }
+    }
+    close(reading);
+    EXPECT_EQ(FileContent("umgeleitet.log"), OldContent + NewContent + NewContent);
+}
+
+TEST(OutputFileNames, DescriptorsNamedByThePath)
+{
+    const std::pair<std::string, int> cases[] = {{"/dev/stdout", 1},
+                                                 {"/dev/stderr", 2},
+                                                 {"/dev/stdin", 0},
+                                                 {"/dev/fd/7", 7},
+                                                 {"/proc/self/fd/12", 12},
+                                                 {"/dev/../dev/stdout", 1},
+                                                 {"/dev/fd/x", -1},
+                                                 {"/dev/fd/", -1},
+                                                 {"/dev/stdout2", -1},
+                                                 {"stdout", -1},
+                                                 {"/tmp/dev/stdout", -1},
+                                                 {"/proc/" + std::to_string(getpid()) + "/fd/3", 3},
+                                                 {"/proc/1/fd/3", getpid() == 1 ? 3 : -1}};
+    for (const auto& [name, descriptor] : cases)
+        EXPECT_EQ(OpenDescriptorOfName(name), descriptor) << name;
+}
+
+// Two outputs land on the same file when their names lead to it, by links,
+// ".." or a hard link; devices are shared freely.
+TEST(OutputFileNames, SameOutputFileFollowsLinksAndNames)
+{
+    ScopedWorkDir dir;
+    WriteOld("da.gif");
+    fs::create_directory("sub");
+    fs::create_symlink("da.gif", "verweis.gif");
+    fs::create_hard_link("da.gif", "hart.gif");
+    fs::create_symlink("neu.gif", "ins-leere.gif");
+    const struct {
+        const char *First, *Second;
+        bool Same;
+    } cases[] = {
+        {"da.gif", "da.gif", true},          {"da.gif", "./sub/../da.gif", true}, {"verweis.gif", "da.gif", true},
+        {"hart.gif", "da.gif", true},        {"neu.gif", "neu.gif", true},        {"ins-leere.gif", "neu.gif", true},
+        {"sub/../neu.gif", "neu.gif", true}, {"da.gif", "neu.gif", false},        {"neu.gif", "sub/neu.gif", false},
+        {"/dev/null", "/dev/null", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SameOutputFile(c.First, c.Second), c.Same) << c.First << " / " << c.Second;
 }

@@ -81,9 +81,14 @@ TEST_F(ProgramFoldersTest, TheCurrentDirectoryComesBeforeTheInstalledFolder)
     };
     for (const TCase& c : cases)
         EXPECT_EQ(DataFilePath(c.Name), c.Expected) << c.Name;
+    // What the program could read, used or not: both places, whatever is there.
+    for (const char* name : {"CITY.DAT", "ERDE_0.BIN", "venusschatten.txt"})
+        EXPECT_EQ(DataFileCandidates(name), (std::vector<std::string>{name, InstalledDataFolder + "/" + name})) << name;
+    EXPECT_EQ(DataFileCandidates("sub/grenze_1.bin"), std::vector<std::string>{"sub/grenze_1.bin"});
 
     InstalledDataFolder.clear();
     EXPECT_EQ(DataFilePath("ERDE_0.BIN"), "ERDE_0.BIN") << "without an installed folder: the current directory only";
+    EXPECT_EQ(DataFileCandidates("ERDE_0.BIN"), std::vector<std::string>{"ERDE_0.BIN"});
 }
 
 TEST_F(ProgramFoldersTest, OutputGoesToThePicturesFolderOnlyWhenTheCurrentOneIsReadOnly)

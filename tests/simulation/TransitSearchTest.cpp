@@ -72,6 +72,29 @@ TEST_F(TransitSearchTest, NextAndPreviousFromBeforeInsideAndAfterThePair)
     }
 }
 
+// Far beyond the listed years (-1999 to 4000) in either direction, v and n
+// still find the list's last and first transit: the same ones as from the
+// list's own ends, however many years lie between.
+TEST_F(TransitSearchTest, BeyondTheListTheNeighbourIsItsLastOrFirstTransit)
+{
+    ApparentPositions = true;
+    long double last = 0, first = 0;
+    ASSERT_TRUE(NeighbouringTransit(JulianDate({31, 12, 4000}, 12.00L), -1, last));
+    ASSERT_TRUE(NeighbouringTransit(JulianDate({1, 1, -1999}, 12.00L), +1, first));
+    for (const int32_t year : {4131, 6000, 8000}) {
+        long double previous = 0;
+        ASSERT_TRUE(NeighbouringTransit(JulianDate({1, 1, year}, 12.00L), -1, previous)) << year;
+        EXPECT_EQ(previous, last) << year;
+        long double next = 0;
+        EXPECT_FALSE(NeighbouringTransit(JulianDate({1, 1, year}, 12.00L), +1, next)) << year;
+    }
+    for (const int32_t year : {-2130, -4000}) {
+        long double next = 0;
+        ASSERT_TRUE(NeighbouringTransit(JulianDate({1, 1, year}, 12.00L), +1, next)) << year;
+        EXPECT_EQ(next, first) << year;
+    }
+}
+
 TEST_F(TransitSearchTest, KeysMoveTheShownMomentToGreatestTransit)
 {
     // The entered moment lies in the transit of 2012, before its greatest moment.
