@@ -55,18 +55,21 @@ TArcRange ArcFacing(TWorldPoint c, const TWorldRect& rect)
 }
 
 // Points on the arc from its start to its end, so close that each chord
-// stays within `tolerance` of the circle.
+// stays within `tolerance` of the circle. They lie on one grid of angles for
+// the whole circle, so that the same circle gives the same chords whatever
+// rectangle it is cut to.
 std::vector<TWorldPoint> ArcPoints(TWorldPoint c, long double radius, TArcRange arc, long double tolerance)
 {
-    const long double step = 2 * std::acos(std::clamp(1 - tolerance / radius, 0.0L, 1.0L));
-    const long double chords = std::clamp(std::ceil(arc.Span / step), 1.0L, MostChords);
-    const auto count = static_cast<int64_t>(chords);
+    const long double widest = 2 * std::acos(std::clamp(1 - tolerance / radius, 0.0L, 1.0L));
+    const long double step = FullTurn / std::max(std::ceil(FullTurn / widest), 4.0L);
+    const long double first = std::floor(arc.From / step);
+    const long double last = arc.Span >= FullTurn
+                                 ? first + std::round(FullTurn / step)
+                                 : std::min(std::ceil((arc.From + arc.Span) / step), first + MostChords);
     std::vector<TWorldPoint> points;
-    points.reserve(static_cast<std::size_t>(count) + 1);
-    for (int64_t i = 0; i <= count; ++i) {
-        const long double angle = arc.From + arc.Span * static_cast<long double>(i) / chords;
-        points.push_back(TWorldPoint{c.X + radius * std::cos(angle), c.Y + radius * std::sin(angle)});
-    }
+    points.reserve(static_cast<std::size_t>(last - first) + 1);
+    for (long double i = first; i <= last; ++i)
+        points.push_back(TWorldPoint{c.X + radius * std::cos(i * step), c.Y + radius * std::sin(i * step)});
     return points;
 }
 
