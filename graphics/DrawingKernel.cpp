@@ -699,7 +699,9 @@ TWorldRect PictureInWorld()
     return TWorldRect{std::min(x1, x2), std::max(x1, x2), std::min(y1, y2), std::max(y1, y2)};
 }
 
-// The radius in whole pixels as DrawEllipse and DrawArc take it.
+// The radius in whole pixels as DrawEllipse and DrawArc take it. A window far
+// off the picture saturates WorldToScreenX; the difference is then cut to
+// the range of the small discs.
 int32_t EllipseRadius(long double radius)
 {
     return static_cast<int32_t>(std::clamp<int64_t>(int64_t{WorldToScreenX(radius)} - WorldToScreenX(0),

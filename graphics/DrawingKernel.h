@@ -141,7 +141,8 @@ void LineTo(int32_t x, int32_t y, int32_t index);
 // in extended precision first (DiscClip.h): the raster engine draws a circle
 // as four curves up to 0.03 % of its radius off, and beyond some 65,000
 // pixels it fills the wrong side. FillWorldDisc fills in the fill colour of
-// SetFillStyle and outlines in its border colour, as DrawEllipse does;
+// SetFillStyle and outlines in its border colour, as DrawEllipse does (a
+// large disc only when the border colour differs from the fill);
 // DrawWorldCircle draws in the pen's colour and width.
 inline constexpr int32_t LargestEllipseRadius = 1024;
 void FillWorldDisc(long double x, long double y, long double radius);
