@@ -670,6 +670,97 @@ void DrawArc(int32_t cx, int32_t cy, int32_t r, long double startAngle, long dou
     MarkDirty(left - PenMargin(), top - PenMargin(), right + PenMargin(), bottom + PenMargin());
 }
 
+namespace {
+
+// How far the chords of a large disc or circle may stray from it, in pixels.
+constexpr long double ChordTolerancePixels = 1.0L / 16;
+// Beyond the picture by this many pixels, so that no cut edge shows.
+constexpr long double CutMarginPixels = 2;
+
+long double ScreenXOf(long double x)
+{
+    return (x - WindowXMin) * ScaleX + ViewportLeft;
+}
+
+long double ScreenYOf(long double y)
+{
+    return (WindowYMax - y) * ScaleY + ViewportTop;
+}
+
+// The picture with its margin, in world coordinates.
+TWorldRect PictureInWorld()
+{
+    const auto& p = State().Picture;
+    const long double first = -0.5L - CutMarginPixels;
+    const long double lastX = p.width() - 0.5L + CutMarginPixels, lastY = p.height() - 0.5L + CutMarginPixels;
+    const auto worldX = [](long double sx) { return (sx - ViewportLeft) / ScaleX + WindowXMin; };
+    const auto worldY = [](long double sy) { return WindowYMax - (sy - ViewportTop) / ScaleY; };
+    const long double x1 = worldX(first), x2 = worldX(lastX), y1 = worldY(first), y2 = worldY(lastY);
+    return TWorldRect{std::min(x1, x2), std::max(x1, x2), std::min(y1, y2), std::max(y1, y2)};
+}
+
+// The radius in whole pixels as DrawEllipse and DrawArc take it. A window far
+// off the picture saturates WorldToScreenX; the difference is then cut to
+// the range of the small discs.
+int32_t EllipseRadius(long double radius)
+{
+    return static_cast<int32_t>(std::clamp<int64_t>(int64_t{WorldToScreenX(radius)} - WorldToScreenX(0),
+                                                    -LargestEllipseRadius - 1, LargestEllipseRadius + 1));
+}
+
+bool DrawnAsEllipse(long double radius)
+{
+    return std::fabs(radius * ScaleX) <= LargestEllipseRadius;
+}
+
+}  // namespace
+
+void FillWorldDisc(long double x, long double y, long double radius)
+{
+    if (DrawnAsEllipse(radius)) {
+        const int32_t r = EllipseRadius(radius);
+        DrawEllipse(WorldToScreenX(x), WorldToScreenY(y), r, r);
+        return;
+    }
+    auto& s = State();
+    const std::vector<TWorldPoint> corners =
+        DiscInRectangle({x, y}, radius, PictureInWorld(), ChordTolerancePixels * WorldPixelWidth());
+    if (corners.empty())
+        return;
+    // In the painter's coordinates a pixel's centre lies half a pixel right
+    // of and below its corner.
+    QPolygonF polygon;
+    polygon.reserve(static_cast<qsizetype>(corners.size()));
+    for (const TWorldPoint& c : corners)
+        polygon << QPointF(static_cast<qreal>(ScreenXOf(c.X) + 0.5L), static_cast<qreal>(ScreenYOf(c.Y) + 0.5L));
+    QPainter& painter = Painter();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor::fromRgb(s.BrushColor));
+    painter.drawPolygon(polygon, Qt::OddEvenFill);
+    const QRectF box = polygon.boundingRect();
+    MarkDirty(static_cast<int64_t>(std::floor(box.left())), static_cast<int64_t>(std::floor(box.top())),
+              static_cast<int64_t>(std::ceil(box.right())), static_cast<int64_t>(std::ceil(box.bottom())));
+    if (!s.PenSolid || !s.FillBorder)
+        return;
+    const QRgb pen = s.PenColor;
+    s.PenColor = TableColor(s.BorderColor);
+    DrawWorldCircle(x, y, radius);
+    s.PenColor = pen;
+}
+
+void DrawWorldCircle(long double x, long double y, long double radius)
+{
+    if (DrawnAsEllipse(radius)) {
+        DrawArc(WorldToScreenX(x), WorldToScreenY(y), EllipseRadius(radius), 0, 360);
+        return;
+    }
+    const std::vector<TWorldPoint> ends =
+        CircleInRectangle({x, y}, radius, PictureInWorld(), ChordTolerancePixels * WorldPixelWidth());
+    for (std::size_t i = 0; i + 1 < ends.size(); i += 2)
+        StrokeLine(WorldToScreenX(ends[i].X), WorldToScreenY(ends[i].Y), WorldToScreenX(ends[i + 1].X),
+                   WorldToScreenY(ends[i + 1].Y));
+}
+
 void ClearScreen()
 {
     StatusText.clear();

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "graphics/DiscClip.h"
+
 class QImage;
 
 // ---- picture ---------------------------------------------------------------
@@ -126,14 +128,25 @@ int32_t WorldToScreenX(long double x);  // halves to even; beyond 32 bits: 21474
 int32_t WorldToScreenY(long double y);
 // The inverse of WorldToScreenX and WorldToScreenY: the world point at the
 // centre of the pixel (x, y).
-struct TWorldPoint {
-    long double X = 0, Y = 0;
-};
 TWorldPoint ScreenToWorld(int32_t x, int32_t y);
 // The width of one pixel in world units, positive.
 long double WorldPixelWidth();
 void MoveTo(int32_t x, int32_t y);
 void LineTo(int32_t x, int32_t y, int32_t index);
+
+// A disc and a circle about the world point (x, y) with the radius in world
+// units, for a window of equal scales on both axes. Up to
+// LargestEllipseRadius pixels they are DrawEllipse and DrawArc about the
+// rounded centre with the rounded radius. Larger ones are cut to the picture
+// in extended precision first (DiscClip.h): the raster engine draws a circle
+// as four curves up to 0.03 % of its radius off, and beyond some 65,000
+// pixels it fills the wrong side. FillWorldDisc fills in the fill colour of
+// SetFillStyle and outlines in its border colour, as DrawEllipse does (a
+// large disc only when the border colour differs from the fill);
+// DrawWorldCircle draws in the pen's colour and width.
+inline constexpr int32_t LargestEllipseRadius = 1024;
+void FillWorldDisc(long double x, long double y, long double radius);
+void DrawWorldCircle(long double x, long double y, long double radius);
 
 // ---- text output -----------------------------------------------------------
 void SetTextCursor(int32_t x, int32_t y);

@@ -29,8 +29,3 @@ int32_t ExteriorCircleColor();
 int32_t InteriorCircleColor();
 
 void ToggleContactCircles();
-
-// A thin full circle about (cx, cy) in screen pixels, skipped when it cannot
-// touch the drawing square (columns and rows 0 to MaxY), so that the circles
-// of a shadow far off the Earth cost nothing.
-void DrawCircleOverSquare(int32_t cx, int32_t cy, int32_t radius, int32_t color);

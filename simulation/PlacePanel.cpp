@@ -41,16 +41,37 @@ bool TakeClicks()
     return changed;
 }
 
+namespace {
+
+void DrawCross(int32_t column, int32_t row, int32_t arm, int32_t width, int32_t color)
+{
+    SetLineWidth(width);
+    const int64_t c = column, r = row;
+    DrawLine(static_cast<int32_t>(c - arm), row, static_cast<int32_t>(c + arm), row, color);
+    DrawLine(column, static_cast<int32_t>(r - arm), column, static_cast<int32_t>(r + arm), color);
+}
+
+}  // namespace
+
+int32_t PlaceMarkColor()
+{
+    return ColorYellow;
+}
+
+int32_t PlaceMarkRimColor()
+{
+    return ColorBlack;
+}
+
 void DrawPlaceMark()
 {
     int32_t column = 0, row = 0;
     if (!PlacePicked || !PixelOfPlace(PickedPlace, column, row))
         return;
-    SetLineWidth(PlaceMarkWidth);
-    const int64_t c = column, r = row;
-    DrawLine(static_cast<int32_t>(c - PlaceMarkArm), row, static_cast<int32_t>(c + PlaceMarkArm), row, ColorYellow);
-    DrawLine(column, static_cast<int32_t>(r - PlaceMarkArm), column, static_cast<int32_t>(r + PlaceMarkArm),
-             ColorYellow);
+    // No one colour stands out on the blue Earth and on the grey shadow and
+    // white coasts alike: the bright cross reads on blue, its dark rim on the rest.
+    DrawCross(column, row, PlaceMarkArm + PlaceMarkRim, PlaceMarkWidth + 2 * PlaceMarkRim, PlaceMarkRimColor());
+    DrawCross(column, row, PlaceMarkArm, PlaceMarkWidth, PlaceMarkColor());
     SetLineWidth(1);
 }
 

@@ -13,6 +13,11 @@ extern TGeoPlace PickedPlace;
 
 inline constexpr int32_t PlaceMarkArm = 6;    // pixels from the cross's centre to its ends
 inline constexpr int32_t PlaceMarkWidth = 3;  // pen width, to stand out on coasts and grid
+inline constexpr int32_t PlaceMarkRim = 1;    // pixels of the dark rim around the cross
+
+// Colour indices of the cross and of its rim.
+int32_t PlaceMarkColor();
+int32_t PlaceMarkRimColor();
 
 void ResetPickedPlace();
 // Picks the place under the pixel (current world window and Drehmatrix), or
@@ -21,7 +26,7 @@ void PickPlaceAt(int32_t column, int32_t row);
 // Works off the clicks that wait; true when the pick changed. Clicks right of
 // the drawing square change nothing.
 bool TakeClicks();
-// The cross at the picked place, when it faces the viewer.
+// The cross at the picked place, with its rim, when it faces the viewer.
 void DrawPlaceMark();
 
 // 'k': switches apparent positions on or off and rewrites the report for the

@@ -50,19 +50,19 @@ void DrawDiscs()
 {
     EarthRadiusPx = PixelDistance(WorldToScreenX(0), WorldToScreenX(1));
     ShadowRadiusPx = PixelDistance(WorldToScreenX(0), WorldToScreenX(RSchatten));
-    const int32_t cx = WorldToScreenX(0);
-    const int32_t cy = WorldToScreenY(0);
 
     SetFillStyle(255, ColorLightBlue, ColorLightBlue);
-    DrawEllipse(cx, cy, EarthRadiusPx, EarthRadiusPx);
+    FillWorldDisc(0, 0, 1);
     SetColor(ColorLightBlue);
-    DrawArc(cx, cy, EarthRadiusPx, 0, 360);
+    DrawWorldCircle(0, 0, 1);
 
     SetFillStyle(255, ColorLightGray, ColorLightGray);
-    DrawEllipse(WorldToScreenX(ShadowCentre.X), WorldToScreenY(ShadowCentre.Z), ShadowRadiusPx, ShadowRadiusPx);
+    FillWorldDisc(ShadowCentre.X, ShadowCentre.Z, RSchatten);
 
-    SetColor(ColorBlack);
-    DrawArc(cx, cy, EarthRadiusPx, 0, 360);
+    // Inside the shadow the Earth and space are the same grey: the limb is
+    // what still shows where the globe ends.
+    SetColor(LimbColor());
+    DrawWorldCircle(0, 0, 1);
 }
 
 // The stored point turned into the drawing frame. TransformMapPoint adds the
@@ -95,11 +95,11 @@ void DrawContactCircles()
     if (!ContactCirclesShown)
         return;
     const TContactCircleRadii radii = ContactCircleRadii();
-    const int32_t cx = WorldToScreenX(ShadowCentre.X);
-    const int32_t cy = WorldToScreenY(ShadowCentre.Z);
-    const int32_t origin = WorldToScreenX(0);
-    DrawCircleOverSquare(cx, cy, PixelDistance(origin, WorldToScreenX(radii.Exterior)), ExteriorCircleColor());
-    DrawCircleOverSquare(cx, cy, PixelDistance(origin, WorldToScreenX(radii.Interior)), InteriorCircleColor());
+    SetLineWidth(1);
+    SetColor(ExteriorCircleColor());
+    DrawWorldCircle(ShadowCentre.X, ShadowCentre.Z, radii.Exterior);
+    SetColor(InteriorCircleColor());
+    DrawWorldCircle(ShadowCentre.X, ShadowCentre.Z, radii.Interior);
 }
 
 // The discs and the map reach beyond the drawing square; right of it the
@@ -141,6 +141,11 @@ void ComputeShadowAt(const TCetMoment& m)
 int32_t SquareMax()
 {
     return std::min(MaxX(), MaxY());
+}
+
+int32_t LimbColor()
+{
+    return ColorBlack;
 }
 
 void ComputeAndDrawScene()

@@ -21,6 +21,10 @@ extern int32_t ShadowRadiusPx;  // RSchatten in pixels
 // square is as large as the screen's shorter side.
 int32_t SquareMax();
 
+// Colour index of the Earth's limb, a thin line over the discs: it reads on
+// the grey shadow, where the Earth and space are the same colour.
+int32_t LimbColor();
+
 // Computes the geometry for the entered moment, writes the report and draws,
 // with the entered texts as typed.
 void ComputeAndDrawScene();

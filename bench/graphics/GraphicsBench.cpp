@@ -2,6 +2,7 @@
 // as colour indices (what a snapshot does), and the primitives the scene and
 // the map use most.
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -190,6 +191,24 @@ void BM_ShowHeaderOfFileSize(benchmark::State& state)
 
 }  // namespace
 
+// The shadow of Venus over the drawing square: a disc whose radius in pixels
+// is the argument, its edge through the square's centre along 35 degrees,
+// filled and outlined as the scene and its contact circles draw it.
+void BM_FillWorldDisc(benchmark::State& state)
+{
+    DrawScene();
+    SetViewport(0, Side - 1, 0, Side - 1);
+    SetWindow(-1, 1, -1, 1);
+    const long double radius = static_cast<long double>(state.range(0)) / ScaleX;
+    const long double angle = 35 * 3.14159265358979323846L / 180;
+    for (auto _ : state) {
+        SetFillStyle(255, ColorLightGray, ColorLightGray);
+        FillWorldDisc(radius * std::cos(angle), radius * std::sin(angle), radius);
+        SetColor(ColorMagenta);
+        DrawWorldCircle(radius * std::cos(angle), radius * std::sin(angle), radius);
+    }
+}
+
 BENCHMARK(BM_PixelColorIndexSquare)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PixelColorIndexSquareForeignColour)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PixelColorIndexRowSquare)->Unit(benchmark::kMillisecond);
@@ -198,6 +217,7 @@ BENCHMARK(BM_DrawLongLine)->Arg(1)->Arg(3);
 BENCHMARK(BM_DrawFarLine)->Arg(1)->Arg(3);
 BENCHMARK(BM_DrawMapPolyline)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OutTextXY);
+BENCHMARK(BM_FillWorldDisc)->Arg(500)->Arg(20000)->Arg(200000)->Arg(13000000);
 BENCHMARK(BM_ShowHeaderOfFileSize)
     ->ArgsProduct({{2 << 10, 2 << 20, 64 << 20}, {0, 1}})
     ->ArgNames({"bytes", "one_line"})

@@ -456,8 +456,10 @@ TEST_F(StatusColumnTest, TheCirclesAreDrawnAtTheirRadiiAndOffByDefault)
     Ticks("c", 1);
     ASSERT_TRUE(ContactCirclesShown);
     const std::vector<uint8_t> circles = SquareIndices();
-    const long double cx = WorldToScreenX(ShadowCentre.X), cy = WorldToScreenY(ShadowCentre.Z);
-    const long double r = WorldToScreenX(ContactCircleRadii().Exterior) - WorldToScreenX(0);
+    // The circle in pixels, unrounded: a large one is drawn about the exact centre.
+    const long double cx = (ShadowCentre.X - WindowXMin) * ScaleX + ViewportLeft;
+    const long double cy = (WindowYMax - ShadowCentre.Z) * ScaleY + ViewportTop;
+    const long double r = ContactCircleRadii().Exterior * ScaleX;
     int onCircle = 0;
     const int32_t side = MaxY() + 1;
     for (int32_t y = 0; y < side; ++y)
