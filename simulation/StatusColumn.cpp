@@ -290,10 +290,11 @@ std::vector<TPanelLine> ColourLegendLines(bool withContactCircles, bool withPlac
             Body(full ? "innerer Kreis: Kontakt II bzw. III, Venus ganz vor der Sonne" : "Kontakt II und III",
                  InteriorCircleColor()));
     }
-    lines.push_back(Body(full ? "K\xFCsten wei\xDF, Grenzen rot, Gradnetz schwarz (alle 30\xB0)"
+    lines.push_back(Body(full ? "K\xFCsten wei\xDF, Grenzen rot, Gradnetz (30\xB0) und Erdrand schwarz"
                               : "K\xFCsten wei\xDF, Grenzen rot, Netz 30\xB0"));
     if (withPlace)
-        lines.push_back(Body("gew\xE4hlter Ort", ColorYellow));
+        lines.push_back(
+            Body(full ? "gew\xE4hlter Ort: gelbes Kreuz, schwarz umrandet" : "gew\xE4hlter Ort", ColorYellow));
     return lines;
 }
 
