@@ -9,31 +9,6 @@ namespace {
 // Text columns a sample takes in front of its line: the square and a blank.
 constexpr size_t SwatchColumns = 2;
 
-// Font, justification and text background as they were, put back on leaving.
-class TTextStateKeeper {
-public:
-    TTextStateKeeper()
-        : font_(CurrentFontSetting()),
-          horizontal_(HorizontalJustify),
-          vertical_(VerticalJustify),
-          background_(TextBackground)
-    {
-    }
-    ~TTextStateKeeper()
-    {
-        SetFont(font_.Name, font_.Size, font_.Bold);
-        SetTextJustify(horizontal_, vertical_);
-        SetTextBackground(background_);
-    }
-    TTextStateKeeper(const TTextStateKeeper&) = delete;
-    TTextStateKeeper& operator=(const TTextStateKeeper&) = delete;
-
-private:
-    TFontSetting font_;
-    uint8_t horizontal_, vertical_;
-    int32_t background_;
-};
-
 // The lines set at the kernel's current font in a box of the given inner size.
 TPanelLayout SetLines(const std::vector<TPanelLine>& lines, int32_t innerWidth, int32_t innerHeight)
 {

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "graphics/DrawingKernel.h"
+
 struct TPanelLine {
     TPanelLine() = default;
     TPanelLine(std::string text, int32_t color, int32_t swatch = -1, std::string widest = {})
@@ -30,6 +32,31 @@ struct TPanelBox {
     int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;
     int32_t Width() const { return Right - Left + 1; }
     int32_t Height() const { return Bottom - Top + 1; }
+};
+
+// Font, justification and text background as they were, put back on leaving.
+class TTextStateKeeper {
+public:
+    TTextStateKeeper()
+        : font_(CurrentFontSetting()),
+          horizontal_(HorizontalJustify),
+          vertical_(VerticalJustify),
+          background_(TextBackground)
+    {
+    }
+    ~TTextStateKeeper()
+    {
+        SetFont(font_.Name, font_.Size, font_.Bold);
+        SetTextJustify(horizontal_, vertical_);
+        SetTextBackground(background_);
+    }
+    TTextStateKeeper(const TTextStateKeeper&) = delete;
+    TTextStateKeeper& operator=(const TTextStateKeeper&) = delete;
+
+private:
+    TFontSetting font_;
+    uint8_t horizontal_, vertical_;
+    int32_t background_;
 };
 
 inline constexpr char PanelFontName[] = "Courier";

@@ -80,31 +80,6 @@ struct TMapState {
 };
 TMapState Map;
 
-// Puts the font and the text settings back as they were.
-class TTextSettingsKeeper {
-public:
-    TTextSettingsKeeper()
-        : font_(CurrentFontSetting()),
-          horizontal_(HorizontalJustify),
-          vertical_(VerticalJustify),
-          background_(TextBackground)
-    {
-    }
-    ~TTextSettingsKeeper()
-    {
-        SetFont(font_.Name, font_.Size, font_.Bold);
-        SetTextJustify(horizontal_, vertical_);
-        SetTextBackground(background_);
-    }
-    TTextSettingsKeeper(const TTextSettingsKeeper&) = delete;
-    TTextSettingsKeeper& operator=(const TTextSettingsKeeper&) = delete;
-
-private:
-    TFontSetting font_;
-    uint8_t horizontal_, vertical_;
-    int32_t background_;
-};
-
 int32_t LineHeight()
 {
     return CharHeight + CharHeight / 3;
@@ -443,7 +418,7 @@ void LineSample(int32_t x, int32_t y, int32_t box, int32_t color)
 
 void DrawLegend(const TLocalCircumstances& geocentric, int32_t top, int32_t bottom)
 {
-    const TTextSettingsKeeper keeper;
+    const TTextStateKeeper keeper;
     SetFillStyle(255, ColorWhite, ColorWhite);
     Bar(0, top, MaxX() + 1, bottom - top);
     SetFont(PanelFontName, Map.Layout.LegendFontSize, 0);
@@ -531,7 +506,7 @@ void DrawStrip()
         content += line.Text + '\n';
     if (content == Map.StripContent)
         return;
-    const TTextSettingsKeeper keeper;
+    const TTextStateKeeper keeper;
     DrawTextPanel(box, ArrangePanel(box, lines, ColumnLargestFontSize), ColumnBackground());
     Map.StripContent = std::move(content);
 }
@@ -603,7 +578,7 @@ int32_t CityColor()
 
 TMapLayout WorldMapLayout(int32_t screenWidth, int32_t screenHeight)
 {
-    const TTextSettingsKeeper keeper;
+    const TTextStateKeeper keeper;
     TMapLayout layout;
     const int32_t strip = StripHeight();
     SetFont(PanelFontName, ColumnLargestFontSize, 0);
@@ -671,7 +646,7 @@ void DrawWorldMap(const TCetMoment& moment)
     DrawCityDots();
     DrawPickedPlace();
     {
-        const TTextSettingsKeeper keeper;
+        const TTextStateKeeper keeper;
         NumberGraticule();
         LabelLimits(ends);
     }

@@ -9,12 +9,12 @@
 
 #include <gtest/gtest.h>
 
-#include "../support/Contrast.h"
 #include "StartedProgram.h"
 #include "simulation/Picking.h"
 #include "simulation/PlacePanel.h"
 #include "simulation/RunState.h"
 #include "simulation/Transit.h"
+#include "tests/support/Contrast.h"
 #include "vecmath/Mathe.h"
 
 namespace {

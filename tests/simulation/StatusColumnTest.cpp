@@ -21,6 +21,7 @@
 #include "simulation/PlacePanel.h"
 #include "simulation/StatusColumn.h"
 #include "simulation/Transit.h"
+#include "tests/support/Contrast.h"
 #include "vecmath/Errors.h"
 
 namespace {
@@ -29,23 +30,6 @@ constexpr long double Degree = Pi / 180;
 // A place that sees the whole transit of 5/6 June 2012 high in the sky (the
 // middle of the Pacific), for the contact circles.
 const TGeoPlace Pacific{26.64L * Degree, -161.69L * Degree};
-
-// Relative luminance and contrast ratio as WCAG 2.1 defines them
-// (https://www.w3.org/TR/WCAG21/#dfn-relative-luminance).
-double Luminance(uint32_t rgb)
-{
-    const auto channel = [](uint32_t c) {
-        const double v = c / 255.0;
-        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel((rgb >> 16) & 0xFF) + 0.7152 * channel((rgb >> 8) & 0xFF) + 0.0722 * channel(rgb & 0xFF);
-}
-
-double Contrast(int32_t a, int32_t b)
-{
-    const double la = Luminance(ColorTable[a]), lb = Luminance(ColorTable[b]);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 TColumnMoment ShownColumnMoment()
 {
@@ -274,7 +258,7 @@ TEST_F(StatusColumnTest, EveryTextIsReadableOnTheColumnsBackground)
     ASSERT_TRUE(StatusColumnBox(box));
     const std::vector<int32_t> textColours = ColumnTextColors();
     for (int32_t colour : textColours)
-        EXPECT_GE(Contrast(colour, ColumnBackground()), 4.5) << "colour index " << colour;
+        EXPECT_GE(ContrastRatio(colour, ColumnBackground()), 4.5) << "colour index " << colour;
 
     // What the column holds: its background, its texts and the legend's samples.
     std::set<int32_t> allowed(textColours.begin(), textColours.end());

@@ -18,6 +18,7 @@
 #include "simulation/StatusColumn.h"
 #include "simulation/Transit.h"
 #include "tests/gif/GifTestSupport.h"
+#include "tests/support/Contrast.h"
 
 namespace {
 
@@ -93,23 +94,6 @@ TEST_F(WorldMapTest, TheClassColoursAreAllDifferentAndNoneIsRedOrGreen)
     }
 }
 
-// Relative luminance and contrast ratio as WCAG 2.1 defines them
-// (https://www.w3.org/TR/WCAG21/#dfn-relative-luminance).
-double Luminance(uint32_t rgb)
-{
-    const auto channel = [](uint32_t c) {
-        const double v = c / 255.0;
-        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel((rgb >> 16) & 0xFF) + 0.7152 * channel((rgb >> 8) & 0xFF) + 0.0722 * channel(rgb & 0xFF);
-}
-
-double Contrast(int32_t a, int32_t b)
-{
-    const double la = Luminance(ColorTable[a]), lb = Luminance(ColorTable[b]);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 TEST_F(WorldMapTest, EveryLineKeepsAContrastOfThreeToOneOnEveryClass)
 {
     DefineWorldMapColours();
@@ -122,7 +106,7 @@ TEST_F(WorldMapTest, EveryLineKeepsAContrastOfThreeToOneOnEveryClass)
     };
     for (const auto& line : lines)
         for (int v = 0; v < VisibilityCount; ++v)
-            EXPECT_GE(Contrast(line.Color, VisibilityColor(static_cast<TVisibility>(v))), 3.0)
+            EXPECT_GE(ContrastRatio(line.Color, VisibilityColor(static_cast<TVisibility>(v))), 3.0)
                 << line.Name << " on " << VisibilityWord(static_cast<TVisibility>(v));
     // The two kinds of limit line differ in blue, which red-green colour
     // blindness keeps, not only in red and green.
