@@ -35,21 +35,29 @@ std::set<std::string> FilesIn(const fs::path& where)
     return names;
 }
 
+// The program and its data laid out as an installation under `prefix`; the
+// installed program's path.
+fs::path InstallInto(const fs::path& prefix)
+{
+    fs::create_directories(prefix / "bin");
+    fs::create_directories(prefix / "share" / "venusschatten");
+    fs::copy_file(ProgramPath, prefix / "bin" / "venusschatten");
+    CopyShippedData(prefix / "share" / "venusschatten");
+    fs::copy_file(ShippedData / "CITYNAME.DAT", prefix / "share" / "venusschatten" / "CITYNAME.DAT");
+    return prefix / "bin" / "venusschatten";
+}
+
 }  // namespace
 
 TEST(InstalledLayoutTest, ABatchRunFromAnEmptyFolderUsesTheInstalledData)
 {
     ScopedWorkDir dir;
-    const fs::path prefix = dir.Path() / "prefix";
-    fs::create_directories(prefix / "bin");
-    fs::create_directories(prefix / "share" / "venusschatten");
-    fs::copy_file(ProgramPath, prefix / "bin" / "venusschatten");
-    CopyShippedData(prefix / "share" / "venusschatten");
+    const fs::path program = InstallInto(dir.Path() / "prefix");
     fs::create_directory("empty");
     fs::create_directory("local");
     CopyShippedData(dir.Path() / "local");
 
-    ASSERT_EQ(RunIn(dir.Path() / "empty", prefix / "bin" / "venusschatten", "--batch --size 640x480"), 0)
+    ASSERT_EQ(RunIn(dir.Path() / "empty", program, "--batch --size 640x480"), 0)
         << FileContent(dir.Path() / "stderr.log");
     EXPECT_EQ(FilesIn(dir.Path() / "empty"), (std::set<std::string>{ReportFileName, "venusschatten01.gif"}));
     // The same report and picture as with the data in the current folder:
@@ -64,20 +72,18 @@ TEST(InstalledLayoutTest, ABatchRunFromAnEmptyFolderUsesTheInstalledData)
 TEST(InstalledLayoutTest, CityNamesAndTheCityTableUseTheInstalledData)
 {
     ScopedWorkDir dir;
-    const fs::path prefix = dir.Path() / "prefix";
-    fs::create_directories(prefix / "bin");
-    fs::create_directories(prefix / "share" / "venusschatten");
-    fs::copy_file(ProgramPath, prefix / "bin" / "venusschatten");
-    CopyShippedData(prefix / "share" / "venusschatten");
+    const fs::path program = InstallInto(dir.Path() / "prefix");
     fs::create_directory("empty");
-    const std::string program = "'" + (prefix / "bin" / "venusschatten").string() + "' ";
     const auto output = [&](const std::string& arguments) {
-        const std::string command = "cd empty && " + program + arguments + " >../out.log 2>../err.log";
+        const std::string command = "cd empty && '" + program.string() + "' " + arguments + " >../out.log 2>../err.log";
         const int status = std::system(command.c_str());
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << arguments << ": " << FileContent("err.log");
         return FileContent("out.log");
     };
     EXPECT_NE(output("--batch --size 200x200 --place berlin").find("Ort Berlin, 52.5"), std::string::npos)
+        << FileContent("out.log");
+    EXPECT_NE(output("--batch --size 200x200 --place M\xC3\xBCnchen").find("Ort M\xC3\xBCnchen, 48.1"),
+              std::string::npos)
         << FileContent("out.log");
     const std::string table = output("--cities");
     EXPECT_EQ(table.rfind(std::string(CityTableHeader), 0), 0u) << table.substr(0, 200);
