@@ -133,7 +133,7 @@ void TGifFilmFile::AddFrame(int32_t delay, int32_t x1, int32_t y1, TGifRowSource
     }
 }
 
-void TGifFilmFile::Finish()
+void TGifFilmFile::Finish(const TNextName& nextName)
 {
     if (!File->IsOpen())
         throw std::logic_error("TGifFilmFile::Finish: the film " + FileName + " is closed");
@@ -143,5 +143,6 @@ void TGifFilmFile::Finish()
         File->Discard();
         throw;
     }
-    File->Commit();
+    File->Commit(nextName);
+    FileName = File->Name();
 }

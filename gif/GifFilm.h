@@ -69,8 +69,9 @@ public:
     // One frame of the rectangle of the film's size whose top left pixel is
     // (x1, y1), read a row at a time: rows(y1 + r, x1, width, ...) in turn.
     void AddFrame(int32_t delay, int32_t x1, int32_t y1, TGifRowSource rows);
-    // Trailer, close, rename. Afterwards the object only reports.
-    void Finish();
+    // Trailer, close, rename (to the names nextName gives while the film's
+    // own is taken, see TOutputFile::Commit). Afterwards the object only reports.
+    void Finish(const TNextName& nextName = {});
 
     const std::string& Name() const { return FileName; }
     int32_t Frames() const { return Film->Frames; }

@@ -586,7 +586,7 @@ void TOutputFile::WriteToSink(void* context, const uint8_t* bytes, std::size_t c
     static_cast<TOutputFile*>(context)->Write(bytes, count);
 }
 
-void TOutputFile::Commit()
+void TOutputFile::Commit(const TNextName& nextName)
 {
     TState& s = *State_;
     if (s.Descriptor < 0)
@@ -606,9 +606,13 @@ void TOutputFile::Commit()
         fail("geschrieben", errno);
     if (s.InPlace)
         return;
-    if (!PutInPlace(s.Temporary, s.Target, s.NoReplace)) {
+    while (!PutInPlace(s.Temporary, s.Target, s.NoReplace)) {
         const int error = errno;
         if (error == EEXIST && s.NoReplace) {
+            if (std::string next = nextName ? nextName() : std::string(); !next.empty()) {
+                Name_ = s.Target = std::move(next);
+                continue;
+            }
             Discard();
             throw NameTakenError(s.What + " " + QuotedFileName(Name_) +
                                  " kann nicht gespeichert werden: " + FileErrorReason(error));

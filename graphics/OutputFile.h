@@ -35,6 +35,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,6 +51,10 @@ class NameTakenError : public IoError {
 public:
     using IoError::IoError;
 };
+
+// Another name for a finished file whose own was taken meanwhile (a numbered
+// name another run claimed); empty when there is none to try.
+using TNextName = std::function<std::string()>;
 
 enum class TReplace {
     Allowed,  // an existing file is replaced
@@ -72,8 +77,11 @@ public:
     // Write through a byte-sink slot (context: the TOutputFile).
     static void WriteToSink(void* context, const uint8_t* bytes, std::size_t count);
     // Writes the rest, syncs, closes and puts the file under its name. A
-    // failure raises IoError and leaves the previous file as it was.
-    void Commit();
+    // failure raises IoError and leaves the previous file as it was. A name
+    // that must not be replaced and was taken meanwhile moves on to the names
+    // nextName gives (in the same folder), until one is free or it gives none
+    // (then NameTakenError).
+    void Commit(const TNextName& nextName = {});
     // Gives up: the temporary file is removed, the target left as it was.
     void Discard();
 

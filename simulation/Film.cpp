@@ -80,6 +80,7 @@ struct TFilmJob {
     std::vector<long double> Moments;
     std::size_t Next = 0;
     std::unique_ptr<TGifFilmFile> File;
+    TNextName NextName;  // where the film goes when its name was taken meanwhile
 };
 // Module state: destroyed at the program's end, which removes the file of a
 // film that was not completed.
@@ -187,13 +188,14 @@ int64_t HighestFilmNumber()
     return HighestFileNumber(OutputPath(ProgramBaseName + FilmInfix), ".gif");
 }
 
-void StartFilm(const std::string& fileName, TReplace replace)
+void StartFilm(const std::string& fileName, TReplace replace, TNextName nextName)
 {
     CancelFilm();
     auto job = std::make_unique<TFilmJob>();
     job->Moments = FilmFrameMoments(FindPassage(ShownJulianDate()));
     const int32_t side = SquareMax() + 1;
     job->File = std::make_unique<TGifFilmFile>(fileName, side, side, NominalColorMap(), replace);
+    job->NextName = std::move(nextName);
     Job = std::move(job);
     ShowProgress();
 }
@@ -211,7 +213,7 @@ void ContinueFilm()
         WriteNextFrame();
         if (Job->Next < Job->Moments.size())
             return;
-        Job->File->Finish();
+        Job->File->Finish(Job->NextName);
     } catch (...) {
         Job.reset();
         ShowRunStatus();

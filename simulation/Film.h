@@ -83,9 +83,10 @@ std::string FilmFileName(int64_t count);
 int64_t HighestFilmNumber();
 
 // Looks for the passage around the shown moment and opens the film's file
-// (with TReplace::Never an existing file of that name is refused); the
-// frames follow with ContinueFilm. A failure leaves nothing behind.
-void StartFilm(const std::string& fileName, TReplace replace = TReplace::Allowed);
+// (with TReplace::Never an existing file of that name is refused, and one
+// that appears while the film is written makes it go to the names nextName
+// gives); the frames follow with ContinueFilm. A failure leaves nothing behind.
+void StartFilm(const std::string& fileName, TReplace replace = TReplace::Allowed, TNextName nextName = {});
 bool FilmInProgress();
 // Draws and writes the next frame, the caption showing "Film <name>: Bild k
 // von n"; after the last one completes the file and draws the shown moment's

@@ -395,7 +395,14 @@ void TakeFilm()
         throw IoError("Die Filmnummern sind bis " + std::to_string(LastSnapshotCount) +
                       " vergeben; bitte die Filme in ein anderes Verzeichnis verschieben.");
     FilmCount = static_cast<int32_t>(next);
-    StartFilm(OutputPath(FilmFileName(FilmCount)), TReplace::Never);
+    // Another run may take the number while the film is written: the film
+    // then takes the next free one, as a snapshot does.
+    StartFilm(OutputPath(FilmFileName(FilmCount)), TReplace::Never, [] {
+        if (FilmCount >= LastSnapshotCount)
+            return std::string();
+        ++FilmCount;
+        return OutputPath(FilmFileName(FilmCount));
+    });
     // The film's frames are the globe's: the globe stands on the screen,
     // with its column, until the film is written.
     if (WorldMapShown) {

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "../support/OutputTargets.h"
 #include "../support/ScopedWorkDir.h"
@@ -104,6 +105,29 @@ TEST(OutputFile, NeverReplacingRefusesAnExistingAndALateComer)
     EXPECT_THROW(file.Commit(), NameTakenError);
     EXPECT_EQ(FileContent("spaet.gif"), OldContent);
     EXPECT_EQ(Names(dir.Path()), (std::set<std::string>{"da.gif", "spaet.gif"}));
+
+    // A finished file whose name was taken goes to the next names offered,
+    // past every one that is taken too; none left: refused, nothing behind.
+    for (const bool namesLeft : {true, false}) {
+        SCOPED_TRACE(namesLeft);
+        std::filesystem::remove("spaet.gif");
+        TOutputFile late("spaet.gif", "Der Film", TReplace::Never);
+        late.Write(NewContent.data(), NewContent.size());
+        WriteOld("spaet.gif");
+        const std::vector<std::string> offered = {"da.gif", namesLeft ? "frei.gif" : ""};
+        std::size_t asked = 0;
+        const auto next = [&] { return asked < offered.size() ? offered[asked++] : std::string(); };
+        if (namesLeft) {
+            late.Commit(next);
+            EXPECT_EQ(late.Name(), "frei.gif");
+            EXPECT_EQ(FileContent("frei.gif"), NewContent);
+        } else {
+            EXPECT_THROW(late.Commit(next), NameTakenError);
+        }
+        EXPECT_EQ(FileContent("da.gif"), OldContent);
+        EXPECT_EQ(FileContent("spaet.gif"), OldContent);
+        EXPECT_EQ(Names(dir.Path()), (std::set<std::string>{"da.gif", "spaet.gif", "frei.gif"}));
+    }
 }
 
 // The signals that end a program by default remove the temporary files first

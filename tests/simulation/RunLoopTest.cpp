@@ -171,6 +171,17 @@ TEST_F(RunTickTest, SnapshotsAndFilmsContinueAfterTheFolderHighestNumber)
     EXPECT_TRUE(std::filesystem::exists("venusschatten100.gif"));
     EXPECT_EQ(FileContent("venusschatten99.gif"), "older");
     EXPECT_EQ(NextSnapshotNumber(), 101);
+    // Another run takes the film's number while the film is written: the
+    // film goes to the next free one and the other run's file stays.
+    Ticks("g", 1);
+    ASSERT_TRUE(FilmInProgress());
+    std::ofstream("venusschatten-film07.gif") << "other run";
+    std::ofstream("venusschatten-film08.gif") << "other run";
+    while (FilmInProgress())
+        Ticks("", 1);
+    EXPECT_EQ(FilmCount, 9);
+    EXPECT_EQ(FileContent("venusschatten-film07.gif"), "other run");
+    EXPECT_EQ(FileContent("venusschatten-film09.gif").substr(0, 6), "GIF89a");
 }
 
 // The program's own snapshot numbers end at LastSnapshotCount; a file in the
