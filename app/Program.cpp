@@ -128,7 +128,7 @@ void ProtectProgramInputs(const std::string& executablePath)
     std::vector<std::string> inputs{executablePath};
     for (const std::string& name :
          {std::string(CompactCoastFile), std::string(CoastBinaryFile), std::string(CoastTextFile),
-          std::string(BorderFile), std::string(CityFile), ProgramBaseName + ".txt"})
+          std::string(BorderFile), std::string(CityFile), std::string(CityNameFile), ProgramBaseName + ".txt"})
         for (const std::string& candidate : DataFileCandidates(name))
             inputs.push_back(candidate);
     ProtectInputFiles(inputs);

@@ -64,8 +64,8 @@ run 0 "" "$program" --cities
 [ "$(wc -l <"$scratch/out.log")" -gt 10 ] || fail "no cities listed"
 
 echo "== no output replaces what the program reads"
-for target in "$installed/ERDE_0.BIN" "$installed/CITY.DAT" "$installed/grenze_1.bin" \
-              "$installed/venusschatten.txt" "$program"; do
+for target in "$installed/ERDE_0.BIN" "$installed/CITY.DAT" "$installed/CITYNAME.DAT" \
+              "$installed/grenze_1.bin" "$installed/venusschatten.txt" "$program"; do
   for option in --snapshot --map; do
     new_folder "$option $target with copies in the current folder"
     cp "$data"/{ERDE_0.BIN,grenze_1.bin,CITY.DAT,venusschatten.txt} .
