@@ -426,13 +426,10 @@ void RunBatch(const std::string& executablePath, const TProgramOptions& options)
     // A name given is written as asked; the program's own numbered name
     // never replaces an older snapshot and goes to the output folder.
     std::string picture = options.SnapshotFile;
-    if (picture.empty()) {
-        const auto name = [](int64_t n) { return OutputPath(SnapshotFileName(n)); };
-        picture = name(
-            SaveNumberedSnapshotGif(name, NextSnapshotNumber(), LastSnapshotCount, 0, 0, SquareMax(), SquareMax()));
-    } else {
+    if (picture.empty())
+        picture = SnapshotPath(SaveNextSnapshot(SquareMax(), SquareMax()));
+    else
         SaveSnapshotGif(picture, 0, 0, SquareMax(), SquareMax());
-    }
     if (!options.MapFile.empty()) {
         DrawWorldMap(EnteredSceneMoment().Moment);
         SaveWorldMapGif(options.MapFile);

@@ -379,13 +379,22 @@ int64_t NextSnapshotNumber()
 
 void TakeSnapshot()
 {
-    const auto name = [](int64_t n) { return OutputPath(SnapshotFileName(n)); };
     // While the map is shown, the map with its legend, as --map writes it.
-    const int32_t right = WorldMapShown ? MaxX() : SquareMax();
-    const int32_t bottom = WorldMapShown ? WorldMapPictureBottom() : SquareMax();
-    SnapshotCount = static_cast<int32_t>(
-        SaveNumberedSnapshotGif(name, NextSnapshotNumber(), LastSnapshotCount, 0, 0, right, bottom));
-    ReportSavedFile(name(SnapshotCount));
+    if (WorldMapShown)
+        SnapshotCount = static_cast<int32_t>(SaveNextSnapshot(MaxX(), WorldMapPictureBottom()));
+    else
+        SnapshotCount = static_cast<int32_t>(SaveNextSnapshot(SquareMax(), SquareMax()));
+    ReportSavedFile(SnapshotPath(SnapshotCount));
+}
+
+std::string SnapshotPath(int64_t number)
+{
+    return OutputPath(SnapshotFileName(number));
+}
+
+int64_t SaveNextSnapshot(int32_t right, int32_t bottom)
+{
+    return SaveNumberedSnapshotGif(SnapshotPath, NextSnapshotNumber(), LastSnapshotCount, 0, 0, right, bottom);
 }
 
 void TakeFilm()

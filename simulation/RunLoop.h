@@ -38,6 +38,11 @@ int64_t NextSnapshotNumber();
 // replaced, the next free number is taken instead. Numbers past
 // LastSnapshotCount are refused with an IoError, in batch runs too.
 void TakeSnapshot();
+// The screen from the top left corner to (right, bottom) as the next free
+// numbered snapshot in the output folder, moving on past numbers another run
+// takes meanwhile; returns the number (its path: SnapshotPath).
+int64_t SaveNextSnapshot(int32_t right, int32_t bottom);
+std::string SnapshotPath(int64_t number);
 inline constexpr int32_t LastSnapshotCount = 2079;
 // Starts the next film (FilmFileName), numbered like the snapshots past
 // FilmCount and every film already in the folder; its frames follow tick by
