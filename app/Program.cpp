@@ -378,7 +378,8 @@ void ResolvePlaceCity(TProgramOptions& options)
         std::string names;
         for (const std::string& name : CloseCityNames(Windows1252FromUtf8(options.PlaceCity)))
             names += (names.empty() ? "" : ", ") + Utf8FromWindows1252(name);
-        throw std::invalid_argument("--place " + options.PlaceCity + ": keine Stadt dieses Namens in CITY.DAT" +
+        throw std::invalid_argument("--place " + options.PlaceCity +
+                                    ": keine Stadt dieses Namens in CITY.DAT oder CITYNAME.DAT" +
                                     (names.empty() ? std::string() : "; ähnlich: " + names));
     }
     options.PlaceGiven = true;

@@ -55,7 +55,7 @@ std::string LeadText()
 // How far the model's times can be trusted (Windows-1252).
 std::string ModelAccuracy()
 {
-    return ApparentPositions ? "auf Sekunden genau" : LeadText() + "\xFCh (k: genau)";
+    return ApparentPositions ? "auf wenige Sekunden genau" : LeadText() + "\xFCh (k: genau)";
 }
 
 // "10 min", "2 min 30 s", "4 h 16 min": the step in its units, zero parts left off.

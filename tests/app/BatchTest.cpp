@@ -241,7 +241,8 @@ TEST(Batch, ThePlaceAndThePreciseMode)
     const TRun run = RunProgram(dir.Path(), "--batch --precise --place 45.5,-73.57");
     ASSERT_EQ(run.ExitCode, 0) << run.Err;
     EXPECT_NE(
-        run.Out.find("\nModell: genaue \xC3\x96rter (VSOP87), Zeiten auf Sekunden genau\nOrt 45.5000 N 73.5700 W\n"),
+        run.Out.find(
+            "\nModell: genaue \xC3\x96rter (VSOP87), Zeiten auf wenige Sekunden genau\nOrt 45.5000 N 73.5700 W\n"),
         std::string::npos)
         << run.Out;
     EXPECT_NE(run.Out.find("\nI 2012-06-05 22:03:4"), std::string::npos) << run.Out;

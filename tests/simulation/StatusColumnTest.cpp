@@ -127,7 +127,7 @@ TEST_F(StatusColumnTest, TheTextsFollowEveryChangeOfTheRun)
         {"apparent positions",
          "k",
          1,
-         {"Modell: genaue \xD6rter (VSOP87), Zeiten auf Sekunden genau, TT = UT + 67.8 s"}},
+         {"Modell: genaue \xD6rter (VSOP87), Zeiten auf wenige Sekunden genau, TT = UT + 67.8 s"}},
     };
     QImage running;
     for (const Case& c : cases) {
@@ -164,7 +164,7 @@ TEST_F(StatusColumnTest, DeltaTIsThatOfTheShownTransit)
         Ticks(key, 1);
         const std::vector<std::string> texts = StatusTexts();
         EXPECT_TRUE(HasLineStartingWith(
-            texts, "Modell: genaue \xD6rter (VSOP87), Zeiten auf Sekunden genau, " + std::string(deltaT)))
+            texts, "Modell: genaue \xD6rter (VSOP87), Zeiten auf wenige Sekunden genau, " + std::string(deltaT)))
             << Joined(texts);
         EXPECT_NE(StatusText.find(deltaT), std::string::npos) << StatusText;
     }
