@@ -4,7 +4,7 @@
 #include <iterator>
 #include <string>
 
-#include "vecmath/Errors.h"
+#include "base/Errors.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "astro/Calendar.h"
 #include "astro/DeltaT.h"
-#include "vecmath/Errors.h"
+#include "base/Errors.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "files/OutputFile.h"
+#include "files/ProgramFolders.h"
 #include "graphics/DrawingKernel.h"
 #include "graphics/FensterGraf.h"
-#include "graphics/OutputFile.h"
-#include "graphics/ProgramFolders.h"
 
 TMapFatalEnd MapFatalEnd = ShowMapFatalMessageAndEnd;
 

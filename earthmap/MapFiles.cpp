@@ -17,10 +17,10 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "base/DecimalReal.h"
+#include "files/OutputFile.h"
+#include "files/ProgramFolders.h"
 #include "graphics/DrawingKernel.h"
-#include "graphics/OutputFile.h"
-#include "graphics/ProgramFolders.h"
-#include "vecmath/DecimalReal.h"
 
 static_assert(std::bit_cast<uint32_t>(ClosingDropMark) == 0x418B7C99u);
 
@@ -177,7 +177,7 @@ std::string ReadMapFile(const std::string& name)
 
 namespace {
 
-// Written whole or not at all (graphics/OutputFile.h).
+// Written whole or not at all (files/OutputFile.h).
 void WriteFileWhole(const char* name, const std::string& bytes)
 {
     TOutputFile file(name, "Die Kartendatei");

@@ -1,6 +1,6 @@
 #pragma once
 // The map data files, opened by their fixed names in the current directory or
-// else in the installed data folder (DataFilePath, graphics/ProgramFolders.h):
+// else in the installed data folder (DataFilePath, files/ProgramFolders.h):
 // coastlines from "ERDE_0.BIN" (packed records, two-byte steps), else from
 // "ERDE.BIN" (pairs of little-endian floats, radians), else from "ECLGRAPH.DAT"
 // (text, degrees) converted once into "ERDE.BIN"; the reader of packed records
@@ -107,7 +107,7 @@ void LoadCoastlines(TMissingMapFile missing);
 void LoadCompactCoastFile();
 // Writes "ERDE.BIN" from "ECLGRAPH.DAT" (nothing when that is missing): the
 // whole text is converted first, then written through TOutputFile
-// (graphics/OutputFile.h), so a failed conversion never leaves a truncated
+// (files/OutputFile.h), so a failed conversion never leaves a truncated
 // "ERDE.BIN".
 void ConvertCoastText();
 // Releases the points of every used entry; CoastCount 0, CoastLoaded false.

@@ -11,8 +11,8 @@
 // bit first into sub-blocks of up to 255 bytes.
 #include "gif/GIF.h"
 
-#include "graphics/OutputFile.h"
-#include "vecmath/Errors.h"
+#include "base/Errors.h"
+#include "files/OutputFile.h"
 
 #include <bit>
 #include <cstring>

@@ -21,7 +21,7 @@
 #include <cstdint>
 #include <string>
 
-#include "graphics/OutputFile.h"
+#include "files/OutputFile.h"
 
 using TGifPixelSource = int32_t (*)(int32_t x, int32_t y);  // low 8 bits used
 
@@ -106,7 +106,7 @@ void GifEndImageData(TGifEncoder& encoder);
 
 // ---- file ------------------------------------------------------------------
 // Writes the rectangle (x1, y1)-(x2, y2), corners included, to the named file
-// through TOutputFile (graphics/OutputFile.h: a complete file or none, the
+// through TOutputFile (files/OutputFile.h: a complete file or none, the
 // older one kept on failure): GifColorMap as colour table, pixel (x1 + x,
 // y1 + y) of the image from GifPixelSource, called once per pixel row by row.
 // A file that cannot be created or written raises IoError naming it; an

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "base/Errors.h"
 #include "graphics/DrawingKernel.h"
-#include "vecmath/Errors.h"
 
 // ---- encoding --------------------------------------------------------------
 namespace {

@@ -53,7 +53,7 @@ void GifEndFilm(TGifFilm& film);
 // snapshot gets.
 std::array<uint8_t, 768> NominalColorMap();
 
-// A film file, written through TOutputFile (graphics/OutputFile.h): it
+// A film file, written through TOutputFile (files/OutputFile.h): it
 // appears under its name only when Finish completes it; a film that is not
 // finished (an error, or the object destroyed first) leaves no file of its
 // own behind and the older file as it was. Failures to create, write or

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "graphics/OutputFile.h"
+#include "files/OutputFile.h"
 
 // WriteGifFile of the rectangle (x1, y1)-(x2, y2), inclusive, with the
 // kernel's nominal palette (not the colours the surface really stores, so

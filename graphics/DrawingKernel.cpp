@@ -16,8 +16,8 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
+#include "base/Windows1252.h"
 #include "graphics/LineRaster.h"
-#include "graphics/Windows1252.h"
 
 std::array<uint32_t, 256> ColorTable{};
 std::array<TPaletteEntry, 256> PaletteRGB{};

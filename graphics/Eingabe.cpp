@@ -11,10 +11,10 @@
 #include <QScreen>
 #include <QStyle>
 
+#include "base/DecimalReal.h"
+#include "base/Windows1252.h"
 #include "graphics/DrawingKernel.h"
 #include "graphics/FensterGraf.h"
-#include "graphics/Windows1252.h"
-#include "vecmath/DecimalReal.h"
 
 TEingabeDialog* EingabeDialog = nullptr;
 

@@ -15,8 +15,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "base/Windows1252.h"
 #include "graphics/DrawingKernel.h"
-#include "graphics/Windows1252.h"
 
 namespace {
 

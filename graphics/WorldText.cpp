@@ -9,9 +9,9 @@
 #include <limits>
 #include <string_view>
 
+#include "base/Errors.h"
+#include "files/OutputFile.h"
 #include "graphics/DrawingKernel.h"
-#include "graphics/OutputFile.h"
-#include "vecmath/Errors.h"
 
 int32_t ViewportLeft = 0, ViewportRight = 0, ViewportTop = 0, ViewportBottom = 0;
 long double WindowXMin = 0, WindowXMax = 0, WindowYMin = 0, WindowYMax = 0;

@@ -5,8 +5,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "simulation/Contacts.h"
 #include "simulation/RunState.h"
+#include "transit/Contacts.h"
+#include "transit/TransitSearch.h"
 
 int64_t ShownOffsetSeconds = 0;
 int32_t TimeStepSeconds = FirstTimeStepSeconds;
@@ -178,4 +179,13 @@ void MarkMomentDrawn(int64_t offsetSeconds)
 void ForgetDrawnMoment()
 {
     DrawnKnown = false;
+}
+
+bool JumpToNeighbouringTransit(int direction)
+{
+    long double greatest = 0;
+    if (!NeighbouringTransit(ShownJulianDate(), direction, greatest))
+        return false;
+    ShownOffsetSeconds = std::llround((greatest - EnteredJulianDate()) * SecondsPerDay);
+    return true;
 }

@@ -81,3 +81,7 @@ std::string TimeTextOf(long double julianDate);
 bool ShownMomentDrawn();
 void MarkMomentDrawn(int64_t offsetSeconds);
 void ForgetDrawnMoment();
+
+// n and v: the shown moment becomes greatest transit of the next (+1) or the
+// previous (-1) transit; false, and nothing moves, when there is none.
+bool JumpToNeighbouringTransit(int direction);

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "simulation/Contacts.h"
+#include "transit/Contacts.h"
 #include "vecmath/Mathe.h"
 
 // The place's unit vector in the drawing frame (Drehmatrix applied), and back:

@@ -2,23 +2,24 @@
 
 #include <algorithm>
 
+#include "base/Errors.h"
+#include "files/OutputFile.h"
+#include "files/ProgramFolders.h"
 #include "gif/Snapshot.h"
 #include "graphics/DrawingKernel.h"
 #include "graphics/Eingabe.h"
 #include "graphics/FensterGraf.h"
-#include "graphics/OutputFile.h"
-#include "graphics/ProgramFolders.h"
 #include "simulation/Animation.h"
-#include "simulation/ContactCircles.h"
 #include "simulation/EntryRange.h"
-#include "simulation/Film.h"
-#include "simulation/HelpPage.h"
-#include "simulation/PlacePanel.h"
 #include "simulation/Scene.h"
-#include "simulation/StatusColumn.h"
-#include "simulation/TransitSearch.h"
-#include "simulation/WorldMap.h"
-#include "vecmath/Errors.h"
+#include "transit/TransitSearch.h"
+#include "views/ContactCircles.h"
+#include "views/Film.h"
+#include "views/HelpPage.h"
+#include "views/PlacePanel.h"
+#include "views/StatusColumn.h"
+#include "views/TransitList.h"
+#include "views/WorldMap.h"
 
 namespace {
 

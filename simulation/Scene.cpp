@@ -4,13 +4,13 @@
 #include <limits>
 
 #include "earthmap/MapDrawing.h"
+#include "files/ProgramFolders.h"
 #include "graphics/DrawingKernel.h"
-#include "graphics/ProgramFolders.h"
-#include "simulation/ContactCircles.h"
-#include "simulation/PlacePanel.h"
 #include "simulation/RunState.h"
-#include "simulation/StatusColumn.h"
 #include "simulation/Transit.h"
+#include "views/ContactCircles.h"
+#include "views/PlacePanel.h"
+#include "views/StatusColumn.h"
 
 int32_t EarthRadiusPx = 0;
 int32_t ShadowRadiusPx = 0;

@@ -9,8 +9,8 @@
 #include "astro/PrecisePositions.h"
 #include "astro/Sun.h"
 #include "astro/Venus.h"
-#include "graphics/OutputFile.h"
-#include "vecmath/Errors.h"
+#include "base/Errors.h"
+#include "files/OutputFile.h"
 
 TMatrix Drehmatrix;
 TMatrix MotionRotation;

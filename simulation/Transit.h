@@ -74,7 +74,7 @@ std::string FormatFixed(long double x, int w, int d);
 // (ComputeShadowCentre runs between lines 12 and 13), then Close. Sixteen
 // lines in Windows-1252 with CR LF ends; with ApparentPositions on, a
 // seventeenth names the precise model and Delta T. The lines go to a temporary file
-// (graphics/OutputFile.h) that Close puts under the report's name: a report
+// (files/OutputFile.h) that Close puts under the report's name: a report
 // that fails or is not closed (an error of the drawing in between) leaves the
 // previous report as it was. A failure to create, write or close the file
 // raises IoError naming it.

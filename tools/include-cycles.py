@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Include cycles between the program's modules; exits 1 and names them when
-there are any.
+"""Include cycles between the program's modules, and includes against the
+layers (app -> views -> transit -> astro -> vecmath); exits 1 and names them
+when there are any.
 
 A module is a header Folder/Name.h with the sources that implement it: Name.cpp
 and any other .cpp of the folder that has no header of its own and includes
@@ -10,7 +11,22 @@ import os
 import re
 import sys
 
-FOLDERS = ('vecmath', 'astro', 'gif', 'graphics', 'earthmap', 'simulation', 'app')
+FOLDERS = ('base', 'files', 'vecmath', 'astro', 'transit', 'texts', 'places', 'gif', 'graphics', 'earthmap',
+           'views', 'simulation', 'app')
+# What each layer below the drawing may include besides itself. The model
+# (transit/) is plain C++: no Qt, no drawing, no run state.
+LOWER = {
+    'base': (),
+    'vecmath': ('base',),
+    'files': ('base',),
+    'astro': ('vecmath', 'base'),
+    'transit': ('astro', 'vecmath', 'base'),
+    'texts': ('transit', 'astro', 'vecmath', 'base'),
+    'places': ('texts', 'transit', 'earthmap', 'files', 'astro', 'vecmath', 'base'),
+}
+# Headers of the specified modules that the layers above may still include.
+SPECIFIED_MODEL = {'simulation/Transit'}
+QT_INCLUDE = re.compile(r'\s*#\s*include\s+<Q')
 INCLUDE = re.compile(r'\s*#\s*include\s+"([^"]+)\.h"')
 
 
@@ -74,15 +90,36 @@ def cycles(edges):
     return found
 
 
+def layer_violations(root):
+    found = []
+    for folder, allowed in LOWER.items():
+        for name in sorted(os.listdir(os.path.join(root, folder))):
+            if not name.endswith(('.h', '.cpp')):
+                continue
+            path = folder + '/' + name
+            for h in included(os.path.join(root, path)):
+                other = h.split('/')[0]
+                if other in FOLDERS and other != folder and other not in allowed and h not in SPECIFIED_MODEL:
+                    found.append('%s includes %s.h' % (path, h))
+            if folder == 'transit':
+                with open(os.path.join(root, path), encoding='latin-1') as f:
+                    if any(QT_INCLUDE.match(line) for line in f):
+                        found.append('%s includes a Qt header' % path)
+    return found
+
+
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), '..')
     edges = modules(root)
     found = cycles(edges)
+    layers = layer_violations(root)
+    for line in layers:
+        print('against the layers: ' + line)
     for component in found:
         print('include cycle: ' + ' <-> '.join(component))
         for module in component:
             print('    %s includes %s' % (module, ', '.join(sorted(edges[module] & set(component)))))
-    return 1 if found else 0
+    return 1 if found or layers else 0
 
 
 if __name__ == '__main__':

@@ -6,7 +6,7 @@
 
 #include <limits>
 
-#include "vecmath/Errors.h"
+#include "base/Errors.h"
 
 static_assert(std::numeric_limits<long double>::digits >= 64, "the astronomy relies on 80-bit extended precision");
 

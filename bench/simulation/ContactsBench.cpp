@@ -5,8 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include "astro/PrecisePositions.h"
-#include "simulation/Contacts.h"
 #include "simulation/Transit.h"
+#include "transit/Contacts.h"
 
 namespace {
 

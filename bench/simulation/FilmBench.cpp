@@ -19,12 +19,12 @@
 #include "graphics/DrawingKernel.h"
 #include "graphics/FensterGraf.h"
 #include "simulation/Animation.h"
-#include "simulation/Film.h"
-#include "simulation/HelpPage.h"
 #include "simulation/RunLoop.h"
 #include "simulation/Scene.h"
-#include "simulation/StatusColumn.h"
 #include "simulation/Transit.h"
+#include "views/Film.h"
+#include "views/HelpPage.h"
+#include "views/StatusColumn.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include "astro/PrecisePositions.h"
-#include "simulation/DefaultModelFit.h"
 #include "simulation/Transit.h"
-#include "simulation/Visibility.h"
+#include "transit/DefaultModelFit.h"
+#include "transit/Visibility.h"
 
 namespace {
 

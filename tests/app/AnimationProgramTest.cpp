@@ -11,10 +11,10 @@
 #include "../support/OutputTargets.h"
 #include "ProgramFixture.h"
 #include "simulation/Animation.h"
-#include "simulation/Film.h"
 #include "simulation/RunLoop.h"
 #include "simulation/Scene.h"
-#include "simulation/StatusColumn.h"
+#include "views/Film.h"
+#include "views/StatusColumn.h"
 
 namespace {
 

@@ -15,11 +15,11 @@
 #include "../gif/GifFilmTestSupport.h"
 #include "../gif/GifTestSupport.h"
 #include "ProgramFixture.h"
-#include "graphics/OutputFile.h"
-#include "simulation/Cities.h"
-#include "simulation/Film.h"
+#include "files/OutputFile.h"
+#include "places/Cities.h"
 #include "simulation/RunLoop.h"
 #include "simulation/Transit.h"
+#include "views/Film.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <QImage>
 
 #include "ProgramFixture.h"
-#include "graphics/ProgramFolders.h"
-#include "simulation/Cities.h"
+#include "files/ProgramFolders.h"
+#include "places/Cities.h"
 #include "simulation/RunLoop.h"
 #include "simulation/Transit.h"
 

@@ -21,11 +21,11 @@
 
 #include "ProgramRun.h"
 #include "app/Program.h"
+#include "base/Windows1252.h"
 #include "earthmap/MapDrawing.h"
 #include "graphics/DrawingKernel.h"
 #include "graphics/Eingabe.h"
 #include "graphics/FensterGraf.h"
-#include "graphics/Windows1252.h"
 
 // An answer that clicks "Abbruch" instead of typing.
 inline const std::string ClickAbbruch = "<Abbruch>";

@@ -9,12 +9,12 @@
 #include "../gif/GifTestSupport.h"
 #include "ProgramFixture.h"
 #include "simulation/Picking.h"
-#include "simulation/PlacePanel.h"
 #include "simulation/RunLoop.h"
 #include "simulation/Scene.h"
-#include "simulation/StatusColumn.h"
 #include "simulation/Transit.h"
-#include "simulation/WorldMap.h"
+#include "views/PlacePanel.h"
+#include "views/StatusColumn.h"
+#include "views/WorldMap.h"
 
 namespace {
 

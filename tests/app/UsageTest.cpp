@@ -10,8 +10,8 @@
 
 #include "app/Program.h"
 #include "app/Usage.h"
-#include "graphics/Windows1252.h"
-#include "simulation/HelpPage.h"
+#include "base/Windows1252.h"
+#include "views/HelpPage.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "vecmath/Errors.h"
+#include "base/Errors.h"
 
 namespace {
 

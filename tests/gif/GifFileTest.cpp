@@ -1,8 +1,8 @@
 // WriteGifFile: the rectangle read through GifPixelSource, the file on disk,
 // and its failures.
+#include "base/Errors.h"
 #include "tests/gif/GifTestSupport.h"
 #include "tests/support/OutputTargets.h"
-#include "vecmath/Errors.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -11,9 +11,9 @@
 
 #include "../support/OutputTargets.h"
 #include "../support/ScopedWorkDir.h"
+#include "base/Errors.h"
 #include "gif/GifFilm.h"
 #include "tests/gif/GifFilmTestSupport.h"
-#include "vecmath/Errors.h"
 
 namespace {
 

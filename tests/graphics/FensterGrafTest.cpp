@@ -5,8 +5,8 @@
 #include <QPaintEvent>
 #include <QTimer>
 
+#include "base/Errors.h"
 #include "tests/graphics/WindowFixture.h"
-#include "vecmath/Errors.h"
 
 namespace {
 

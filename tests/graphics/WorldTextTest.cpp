@@ -8,10 +8,10 @@
 
 #include <sys/stat.h>
 
+#include "base/Errors.h"
 #include "graphics/FensterGraf.h"
 #include "tests/graphics/KernelFixture.h"
 #include "tests/support/ScopedWorkDir.h"
-#include "vecmath/Errors.h"
 
 namespace {
 

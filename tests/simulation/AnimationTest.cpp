@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "astro/Calendar.h"
+#include "base/Errors.h"
 #include "simulation/Animation.h"
 #include "simulation/RunLoop.h"
 #include "simulation/Scene.h"
-#include "vecmath/Errors.h"
 
 namespace {
 

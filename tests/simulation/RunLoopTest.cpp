@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include "StartedProgram.h"
-#include "simulation/StatusColumn.h"
 #include "simulation/Transit.h"
+#include "tests/support/StartedProgram.h"
+#include "views/StatusColumn.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 
 #include <gtest/gtest.h>
 
-#include "StartedProgram.h"
 #include "simulation/Picking.h"
-#include "simulation/PlacePanel.h"
 #include "simulation/RunState.h"
 #include "simulation/Transit.h"
 #include "tests/support/Contrast.h"
+#include "tests/support/StartedProgram.h"
 #include "vecmath/Mathe.h"
+#include "views/PlacePanel.h"
 
 namespace {
 

@@ -1,12 +1,13 @@
 // Keys n and v and the note on the next transit: from moments before,
 // inside and after the transit pair of 2004 and 2012, in both models.
-#include "simulation/TransitSearch.h"
+#include "transit/TransitSearch.h"
 
 #include <cmath>
 
-#include "StartedProgram.h"
 #include "graphics/Eingabe.h"
 #include "simulation/Transit.h"
+#include "tests/support/StartedProgram.h"
+#include "views/TransitList.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include <gtest/gtest.h>
 
 #include "ScopedWorkDir.h"
-#include "graphics/OutputFile.h"
+#include "files/OutputFile.h"
 
 namespace output_targets {
 

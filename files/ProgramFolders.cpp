@@ -1,0 +1,94 @@
+#include "files/ProgramFolders.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include <QStandardPaths>
+#include <QString>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "base/Windows1252.h"
+
+namespace fs = std::filesystem;
+
+std::string InstalledDataFolder;
+std::string OutputFolder;
+
+namespace {
+
+constexpr char OutputSubfolder[] = "venusschatten";
+
+bool CurrentDirectoryWritable()
+{
+    return ::access(".", W_OK | X_OK) == 0;
+}
+
+bool Exists(const std::string& name)
+{
+    struct stat info {};
+    return !name.empty() && ::stat(name.c_str(), &info) == 0;
+}
+
+}  // namespace
+
+std::string InstalledDataFolderFor(const std::string& executablePath)
+{
+    return (fs::path(executablePath).parent_path() / VENUS_DATA_FROM_BIN).lexically_normal().string();
+}
+
+std::string DataFilePath(const std::string& name)
+{
+    if (name.empty() || Exists(name) || InstalledDataFolder.empty() || fs::path(name).has_parent_path())
+        return name;
+    const std::string installed = (fs::path(InstalledDataFolder) / name).string();
+    return Exists(installed) ? installed : name;
+}
+
+std::vector<std::string> DataFileCandidates(const std::string& name)
+{
+    std::vector<std::string> names{name};
+    if (!InstalledDataFolder.empty() && !fs::path(name).has_parent_path())
+        names.push_back((fs::path(InstalledDataFolder) / name).string());
+    return names;
+}
+
+void ChooseOutputFolder()
+{
+    OutputFolder = OutputFolderFor(CurrentDirectoryWritable());
+}
+
+std::string OutputFolderFor(bool currentDirectoryWritable)
+{
+    if (currentDirectoryWritable)
+        return {};
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (pictures.isEmpty())
+        return {};
+    const fs::path folder = fs::path(pictures.toStdString()) / OutputSubfolder;
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error || ::access(folder.c_str(), W_OK | X_OK) != 0)
+        return {};
+    return folder.string();
+}
+
+std::string OutputPath(const std::string& name)
+{
+    return OutputFolder.empty() ? name : (fs::path(OutputFolder) / name).string();
+}
+
+std::string OutputFolderNote()
+{
+    if (OutputFolder.empty())
+        return {};
+    // Short, so that a long path still fits a small screen.
+    return "Protokoll und Bilder in " + Windows1252FromQString(QString::fromStdString(OutputFolder));
+}
+
+void ResetProgramFolders()
+{
+    InstalledDataFolder.clear();
+    OutputFolder.clear();
+}

@@ -1,0 +1,643 @@
+// Local circumstances of a transit: published contact times of 2004 and 2012
+// in both models, a place under the shadow's axis, the search window, the
+// module geometry left as found, clock times, picking and the panel texts.
+#include "transit/Contacts.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "graphics/DrawingKernel.h"
+#include "simulation/Picking.h"
+#include "simulation/Transit.h"
+#include "texts/ContactTexts.h"
+#include "views/StatusColumn.h"
+
+namespace {
+
+constexpr long double Degree = Pi / 180;
+constexpr long double NotPublished = std::numeric_limits<long double>::quiet_NaN();
+
+class ContactsTest : public ::testing::Test {
+protected:
+    void SetUp() override { ResetTransitState(); }
+    void TearDown() override { ResetTransitState(); }
+};
+
+long double Sexagesimal(int degrees, int minutes)
+{
+    const long double magnitude = std::abs(degrees) + minutes / 60.0L;
+    return degrees < 0 ? -magnitude : magnitude;
+}
+
+// Julian Date (UT) of a UT calendar date and clock time.
+long double UT(TCalendarDate date, int hour, int minute, long double second)
+{
+    return JulianDate(date, 1.00L) + (hour * 3600 + minute * 60 + second) / SecondsPerDay;
+}
+
+// ---- published local circumstances ------------------------------------------------
+
+enum TSource { Montreal2004, Montreal2012, Mogk2012, Calsky2004, TransitOfVenusNl2012, Aaad2012 };
+
+const char* const SourceNames[] = {
+    // Contacts III and IV in local daylight time with the Sun's altitude in whole degrees.
+    "Planetarium de Montreal, Local Circumstances for the Transit of Venus, 2004 June 8",
+    "Planetarium de Montreal (Espace pour la vie), Visibility of the June 2012 transit",
+    "K. Mogk, Venus Countdown (2012): Transit Times For Select Cities in Canada",
+    // CalSky (A. Barmettler) for Giessen, as quoted on J. Graef's Venusdurchgang page.
+    "CalSky, contact times for Giessen, quoted by J. Graef, Venusdurchgang am 8. Juni 2004",
+    // The transitofvenus.nl calculator of S. van Roode and F. Mignard, in AEST.
+    "S. van Roode and F. Mignard, local transit times for Sydney (transitofvenus.nl), 2012",
+    // Computed with Occult and MICA for the observatory at 4486 m.
+    "Amateur Astronomers Association Delhi, VT2012 circumstances for IAO Hanle",
+};
+
+struct TPublishedEvent {
+    const char* Place;
+    long double Latitude, Longitude;  // degrees, north and east positive
+    TTransitEventIndex Event;
+    long double JulianDate;  // UT
+    long double Altitude;    // degrees, or NotPublished
+    TSource Source;
+    // How far the precise mode may lie from the published time, seconds.
+    // The tables differ from the model in their constants: Venus's radius
+    // (NASA/GSFC's 8.41 arcseconds at 1 AU against the IAU's 6051.8 km moves
+    // I and III some 4-5 s later, II and IV as much earlier), their Delta T
+    // (a second or two) and their rounding to the second.
+    long double PreciseTolerance = 8;
+};
+
+const TCalendarDate June2004{8, 6, 2004}, June2012{6, 6, 2012};
+constexpr long double Moment2004 = 9.20L, Moment2012 = 2.30L;  // CET, mid-transit
+
+std::vector<TPublishedEvent> PublishedEvents()
+{
+    const TCalendarDate j8{8, 6, 2004}, j5{5, 6, 2012}, j6{6, 6, 2012};
+    const long double montrealLat = Sexagesimal(45, 31), montrealLon = Sexagesimal(-73, 34);
+    return {
+        // clang-format off
+        {"Giessen", Sexagesimal(50, 35), Sexagesimal(8, 40), ContactI, UT(j8, 5, 19, 55.7L), NotPublished, Calsky2004},
+        {"Giessen", Sexagesimal(50, 35), Sexagesimal(8, 40), ContactII, UT(j8, 5, 39, 35.0L), NotPublished, Calsky2004},
+        {"Giessen", Sexagesimal(50, 35), Sexagesimal(8, 40), ContactIII, UT(j8, 11, 3, 53.9L), NotPublished, Calsky2004},
+        {"Giessen", Sexagesimal(50, 35), Sexagesimal(8, 40), ContactIV, UT(j8, 11, 23, 12.6L), NotPublished, Calsky2004},
+        {"Montreal", montrealLat, montrealLon, ContactIII, UT(j8, 11, 5, 18), 18, Montreal2004},
+        {"Montreal", montrealLat, montrealLon, ContactIV, UT(j8, 11, 25, 18), 22, Montreal2004},
+        {"Toronto", Sexagesimal(43, 39), Sexagesimal(-79, 23), ContactIII, UT(j8, 11, 5, 21), 14, Montreal2004},
+        {"Toronto", Sexagesimal(43, 39), Sexagesimal(-79, 23), ContactIV, UT(j8, 11, 25, 23), 17, Montreal2004},
+        {"Halifax", Sexagesimal(44, 36), Sexagesimal(-63, 36), ContactIII, UT(j8, 11, 5, 39), 25, Montreal2004},
+        {"Halifax", Sexagesimal(44, 36), Sexagesimal(-63, 36), ContactIV, UT(j8, 11, 25, 33), 28, Montreal2004},
+        {"St. John's", Sexagesimal(47, 34), Sexagesimal(-52, 43), GreatestTransit, UT(j8, 8, 22, 56), 6, Montreal2004},
+        {"St. John's", Sexagesimal(47, 34), Sexagesimal(-52, 43), ContactIII, UT(j8, 11, 5, 25), 33, Montreal2004},
+        {"St. John's", Sexagesimal(47, 34), Sexagesimal(-52, 43), ContactIV, UT(j8, 11, 25, 15), 36, Montreal2004},
+        {"Winnipeg", Sexagesimal(49, 53), Sexagesimal(-97, 9), ContactIII, UT(j8, 11, 3, 56), 5, Montreal2004},
+        {"Winnipeg", Sexagesimal(49, 53), Sexagesimal(-97, 9), ContactIV, UT(j8, 11, 24, 5), 8, Montreal2004},
+        // clang-format on
+
+        // clang-format off
+        {"Montreal", montrealLat, montrealLon, ContactI, UT(j5, 22, 3, 42), NotPublished, Montreal2012},
+        {"Montreal", montrealLat, montrealLon, ContactII, UT(j5, 22, 21, 21), NotPublished, Montreal2012},
+        {"Quebec", Sexagesimal(46, 49), Sexagesimal(-71, 14), ContactI, UT(j5, 22, 3, 37), NotPublished, Montreal2012},
+        {"Quebec", Sexagesimal(46, 49), Sexagesimal(-71, 14), ContactII, UT(j5, 22, 21, 16), NotPublished, Montreal2012},
+        {"Winnipeg", Sexagesimal(49, 53), Sexagesimal(-97, 9), ContactI, UT(j5, 22, 4, 36), NotPublished, Mogk2012},
+        {"Winnipeg", Sexagesimal(49, 53), Sexagesimal(-97, 9), ContactII, UT(j5, 22, 22, 12), NotPublished, Mogk2012},
+        // clang-format on
+        // The source's Victoria row stands 15 s early against its own Winnipeg
+        // row and against every other table here (so did it in the short
+        // series, which ran 10-60 s early elsewhere and 1 s late here).
+        // clang-format off
+        {"Victoria", Sexagesimal(48, 26), Sexagesimal(-123, 23), ContactI, UT(j5, 22, 5, 43), NotPublished, Mogk2012, 20},
+        {"Victoria", Sexagesimal(48, 26), Sexagesimal(-123, 23), ContactII, UT(j5, 22, 23, 17), NotPublished, Mogk2012, 20},
+        {"Sydney", Sexagesimal(-33, 52), Sexagesimal(151, 12), ContactI, UT(j5, 22, 16, 9), NotPublished, TransitOfVenusNl2012},
+        {"Sydney", Sexagesimal(-33, 52), Sexagesimal(151, 12), ContactII, UT(j5, 22, 34, 5), NotPublished, TransitOfVenusNl2012},
+        // clang-format on
+        // This calculator's "greatest" is the middle of II and III (01:30:14
+        // from its own rows); the least separation comes 10 s later here.
+        // clang-format off
+        {"Sydney", Sexagesimal(-33, 52), Sexagesimal(151, 12), GreatestTransit, UT(j6, 1, 30, 12), NotPublished, TransitOfVenusNl2012, 12},
+        {"Sydney", Sexagesimal(-33, 52), Sexagesimal(151, 12), ContactIII, UT(j6, 4, 26, 23), NotPublished, TransitOfVenusNl2012},
+        {"Sydney", Sexagesimal(-33, 52), Sexagesimal(151, 12), ContactIV, UT(j6, 4, 44, 15), NotPublished, TransitOfVenusNl2012},
+        {"Hanle", 32.7795L, 78.9642L, GreatestTransit, UT(j6, 1, 32, 14), 22, Aaad2012},
+        {"Hanle", 32.7795L, 78.9642L, ContactIII, UT(j6, 4, 34, 58), 60, Aaad2012},
+        {"Hanle", 32.7795L, 78.9642L, ContactIV, UT(j6, 4, 52, 29), 64, Aaad2012},
+        // clang-format on
+    };
+}
+
+struct TComputedEvent {
+    TTransitEvent Event;
+    long double ErrorSeconds;  // computed minus published
+};
+
+TComputedEvent Compute(const TPublishedEvent& p)
+{
+    const bool in2004 = p.JulianDate < UT({1, 1, 2010}, 0, 0, 0);
+    const TLocalCircumstances c = ComputeLocalCircumstances(
+        {p.Latitude * Degree, p.Longitude * Degree}, in2004 ? June2004 : June2012, in2004 ? Moment2004 : Moment2012);
+    const TTransitEvent& e = c.Events[p.Event];
+    return {e, (e.JulianDate - p.JulianDate) * SecondsPerDay};
+}
+
+std::string Describe(const TPublishedEvent& p)
+{
+    static const char* const names[] = {"I", "II", "greatest", "III", "IV"};
+    return std::string(p.Place) + " " + names[p.Event] + " (" + SourceNames[p.Source] + ")";
+}
+
+// The precise mode reproduces the published times within each row's
+// tolerance (measured: 0.5 to 7.5 s, the pattern of the Venus radius
+// convention, beside the two rows explained above) and the altitudes within
+// 1 degree (the published ones are rounded to whole degrees).
+TEST_F(ContactsTest, PreciseModeMatchesPublishedContactTimes)
+{
+    ApparentPositions = true;
+    for (const TPublishedEvent& p : PublishedEvents()) {
+        const TComputedEvent c = Compute(p);
+        ASSERT_TRUE(c.Event.Occurs) << Describe(p);
+        EXPECT_LT(std::fabs(c.ErrorSeconds), p.PreciseTolerance)
+            << Describe(p) << ": off by " << c.ErrorSeconds << " s";
+        if (!std::isnan(p.Altitude)) {
+            EXPECT_NEAR(c.Event.SunAltitude / Degree, p.Altitude, 1) << Describe(p);
+        }
+    }
+}
+
+// The default model (series at UT, Venus without light time) runs
+// ahead of the published times by 4.4 to 6.2 minutes, 5.0 on average over
+// these 31 events: evaluating the series at UT instead of TT puts it a minute
+// late, the missing light time (Venus seen where it stood 2.4 minutes
+// earlier) about six minutes early, depending on the angle at which Venus
+// meets the limb.
+TEST_F(ContactsTest, DefaultModelRunsAboutFiveMinutesEarly)
+{
+    long double sum = 0;
+    const std::vector<TPublishedEvent> events = PublishedEvents();
+    for (const TPublishedEvent& p : events) {
+        const TComputedEvent c = Compute(p);
+        ASSERT_TRUE(c.Event.Occurs) << Describe(p);
+        EXPECT_GT(c.ErrorSeconds, -380) << Describe(p);
+        EXPECT_LT(c.ErrorSeconds, -255) << Describe(p);
+        sum += c.ErrorSeconds;
+    }
+    const long double mean = sum / events.size();
+    EXPECT_GT(mean, -310);
+    EXPECT_LT(mean, -290);
+}
+
+// The lead the screen states for the default model ("Zeiten bis N min zu
+// fr\xFCh", StatusColumn.h) is what it measures against the precise model,
+// which matches the published contacts within seconds (above): the
+// geocentric contacts of 2004 and 2012 and those of places spread over the
+// Earth, with the Sun up. Every one of them is early, by at most N minutes,
+// and the largest lead needs the last of those minutes (measured: 63
+// contacts, 4.5 to 6.3 minutes early).
+TEST_F(ContactsTest, DefaultModelLeadIsTheOneTheScreenStates)
+{
+    const std::pair<long double, long double> places[] = {{50.58L, 8.67L},  {45.52L, -73.57L},  {-33.87L, 151.21L},
+                                                          {32.78L, 78.96L}, {64.15L, -21.94L},  {35.68L, 139.69L},
+                                                          {-1.29L, 36.82L}, {21.31L, -157.86L}, {55.75L, 37.62L}};
+    std::vector<std::optional<TGeoPlace>> where = {std::nullopt};  // the Earth's centre
+    for (const auto& [latitude, longitude] : places)
+        where.push_back(TGeoPlace{latitude * Degree, longitude * Degree});
+    const auto contacts = [](bool precise, const std::optional<TGeoPlace>& place, const TCalendarDate& date,
+                             long double time) {
+        ApparentPositions = precise;
+        return place ? ComputeLocalCircumstances(*place, date, time) : GeocentricCircumstances(date, time);
+    };
+    long double smallestLead = 1e9L, largestLead = 0;
+    int compared = 0;
+    for (const auto& [date, time] : {std::pair{June2004, Moment2004}, std::pair{June2012, Moment2012}})
+        for (const std::optional<TGeoPlace>& place : where) {
+            const TLocalCircumstances simple = contacts(false, place, date, time);
+            const TLocalCircumstances precise = contacts(true, place, date, time);
+            for (int i = 0; i < TransitEventCount; ++i) {
+                const TTransitEvent &s = simple.Events[i], &p = precise.Events[i];
+                if (!s.Occurs || !p.Occurs || !p.SunAboveHorizon)
+                    continue;
+                const long double lead = (p.JulianDate - s.JulianDate) * SecondsPerDay;
+                smallestLead = std::min(smallestLead, lead);
+                largestLead = std::max(largestLead, lead);
+                ++compared;
+            }
+        }
+    EXPECT_GT(compared, 40);
+    EXPECT_GT(smallestLead, 4 * 60) << "early, every one";
+    EXPECT_LE(largestLead, DefaultModelLeadMinutes * 60);
+    EXPECT_GT(largestLead, (DefaultModelLeadMinutes - 1) * 60);
+}
+
+// ---- the search ------------------------------------------------------------------
+
+// In the program's geometry the transit of 22 November 1035 BC (astronomical
+// year -1034) is central: the shadow's axis crosses the Earth. A place that
+// lies under the axis at 10.44 CET has its greatest transit then, at distance 0.
+TEST_F(ContactsTest, APlaceUnderTheAxisHasItsGreatestTransitThere)
+{
+    const TCalendarDate date{22, 11, -1034};
+    const long double time = 10.44L;
+    TVector velocity;
+    long double angle = 0;
+    TransitGeometry(date, time, velocity, angle);
+    ComputeShadowCentre(date, time);
+    const long double offAxis = std::hypot(ShadowCentre.X, ShadowCentre.Z);
+    ASSERT_LT(offAxis, 0.9L) << "the axis must cross the Earth";
+    // The point under the axis on the side facing the Sun.
+    const TGeoPlace place =
+        PlaceFromDrawingFrame(MakeVector(ShadowCentre.X, -std::sqrt(1 - offAxis * offAxis), ShadowCentre.Z));
+
+    const TLocalCircumstances c = ComputeLocalCircumstances(place, date, time);
+    const auto& e = c.Events;
+    EXPECT_EQ(c.Transit, TLocalTransit::Visible);
+    EXPECT_LT(c.GreatestDistance, 1e-4L);
+    EXPECT_NEAR((e[GreatestTransit].JulianDate - JulianDate(date, time)) * SecondsPerDay, 0, 0.05L);
+    EXPECT_NEAR(e[GreatestTransit].SunAltitude, Pi / 2 - std::asin(offAxis), 1e-6L);
+    for (int i = 0; i < TransitEventCount; ++i)
+        ASSERT_TRUE(e[i].Occurs) << i;
+    EXPECT_LT(e[ContactI].JulianDate, e[ContactII].JulianDate);
+    EXPECT_LT(e[ContactII].JulianDate, e[GreatestTransit].JulianDate);
+    EXPECT_LT(e[GreatestTransit].JulianDate, e[ContactIII].JulianDate);
+    EXPECT_LT(e[ContactIII].JulianDate, e[ContactIV].JulianDate);
+    // The shadow crosses at about 11 Earth radii an hour: ingress, the passage
+    // of Venus's diameter (2.65 Earth radii here), takes some 15 minutes.
+    const long double ingressMinutes = (e[ContactII].JulianDate - e[ContactI].JulianDate) * 1440;
+    EXPECT_GT(ingressMinutes, 10);
+    EXPECT_LT(ingressMinutes, 25);
+}
+
+// The place of the sunward hemisphere at depth y (Earth radii, negative)
+// whose direction across the Sun-Earth line points towards (side +1) or away
+// from (-1) the shadow's centre at the moment, in the current model.
+TGeoPlace PlaceTowardsTheShadow(const TCalendarDate& date, long double time, int side, long double depth)
+{
+    TVector velocity;
+    long double angle = 0;
+    TransitGeometry(date, time, velocity, angle);
+    ComputeShadowCentre(date, time);
+    const long double d = std::hypot(ShadowCentre.X, ShadowCentre.Z);
+    const long double across = side * std::sqrt(1 - depth * depth) / d;
+    return PlaceFromDrawingFrame(MakeVector(across * ShadowCentre.X, depth, across * ShadowCentre.Z));
+}
+
+// In the program's geometry the transit of 22 May 797 (Julian calendar)
+// grazes: the wider cone's edge runs across the Earth, the narrower one misses
+// it, so Venus nowhere stands wholly on the Sun. On 14 December 2854 Venus
+// passes 45 Earth radii from the Sun-Earth line, beyond the December cone of
+// 41.5: no transit at all.
+TEST_F(ContactsTest, AGrazingTransitMissesSomePlacesAndLacksInnerContacts)
+{
+    struct Case {
+        TCalendarDate Date;
+        long double Time;
+        int Side;  // +1 the place towards the shadow's centre, -1 away from it
+        TLocalTransit Want;
+        bool InnerContacts;
+    };
+    const Case cases[] = {
+        // clang-format off
+        {{22, 5, 797}, 10.14L, -1, TLocalTransit::NotReached, false},
+        {{22, 5, 797}, 10.14L, +1, TLocalTransit::Visible, false},
+        {{14, 12, 2854}, 14.00L, +1, TLocalTransit::NoTransitNearby, false},
+        // clang-format on
+    };
+    for (const Case& k : cases) {
+        // A place seen 60 degrees from the sub-solar point, towards or away from the shadow.
+        const TGeoPlace place = PlaceTowardsTheShadow(k.Date, k.Time, k.Side, -0.5L);
+        const TLocalCircumstances c = ComputeLocalCircumstances(place, k.Date, k.Time);
+        SCOPED_TRACE(std::to_string(k.Date.Year) + " side " + std::to_string(k.Side));
+        EXPECT_EQ(c.Transit, k.Want);
+        EXPECT_EQ(c.Events[ContactII].Occurs, k.InnerContacts);
+        EXPECT_EQ(c.Events[ContactIII].Occurs, k.InnerContacts);
+    }
+}
+
+// The precise model, with NASA/GSFC's six-millennium catalogue: 554 May 22
+// (Julian) grazes, greatest transit 04:34 UT, Venus never wholly on the Sun
+// from the Earth's centre (least separation 933.6 arcseconds against about
+// 919 for the inner contacts), but from places towards the shadow's centre,
+// which see it up to 22 arcseconds nearer; 2854 December 14 is partial,
+// 12:17 UT, no contact from the centre (1026.7 arcseconds) but from places
+// near the limb facing the shadow. The places: towards or away from the
+// shadow's centre, at the given depth (y, Earth radii) on the sunward side.
+TEST_F(ContactsTest, PreciseGrazingAndPartialTransits)
+{
+    struct Case {
+        TCalendarDate Date;
+        long double Time;  // CET
+        int Side;
+        long double Depth;
+        TLocalTransit Want;
+        bool OuterContacts, InnerContacts;
+    };
+    const Case cases[] = {
+        // clang-format off
+        {{22, 5, 554}, 5.34L, -1, -0.5L, TLocalTransit::Visible, true, false},
+        {{22, 5, 554}, 5.34L, +1, -0.5L, TLocalTransit::Visible, true, true},
+        {{14, 12, 2854}, 13.17L, +1, -0.08L, TLocalTransit::Visible, true, false},
+        {{14, 12, 2854}, 13.17L, +1, -0.9L, TLocalTransit::NotReached, false, false},
+        // clang-format on
+    };
+    ApparentPositions = true;
+    for (const Case& k : cases) {
+        const TGeoPlace place = PlaceTowardsTheShadow(k.Date, k.Time, k.Side, k.Depth);
+        const TLocalCircumstances c = ComputeLocalCircumstances(place, k.Date, k.Time);
+        SCOPED_TRACE(std::to_string(k.Date.Year) + " side " + std::to_string(k.Side) + " depth " +
+                     std::to_string(static_cast<double>(k.Depth)));
+        EXPECT_EQ(c.Transit, k.Want);
+        EXPECT_EQ(c.Events[ContactI].Occurs, k.OuterContacts);
+        EXPECT_EQ(c.Events[ContactIV].Occurs, k.OuterContacts);
+        EXPECT_EQ(c.Events[ContactII].Occurs, k.InnerContacts);
+        EXPECT_EQ(c.Events[ContactIII].Occurs, k.InnerContacts);
+        EXPECT_TRUE(c.Events[GreatestTransit].Occurs);
+    }
+}
+
+// A transit belongs to the moment when one of its events lies within 12 hours.
+TEST_F(ContactsTest, TheTransitMustHaveAnEventWithinTwelveHours)
+{
+    const TGeoPlace montreal{Sexagesimal(45, 31) * Degree, Sexagesimal(-73, 34) * Degree};
+    const TLocalCircumstances mid = ComputeLocalCircumstances(montreal, June2012, Moment2012);
+    ASSERT_EQ(mid.Transit, TLocalTransit::Visible);
+    const long double first = mid.Events[ContactI].JulianDate, last = mid.Events[ContactIV].JulianDate;
+    struct Case {
+        long double JulianDate;
+        bool Found;
+    };
+    const Case cases[] = {
+        {first - 11.5L / 24, true}, {first - 12.5L / 24, false}, {last + 11.5L / 24, true}, {last + 12.5L / 24, false}};
+    for (const Case& k : cases) {
+        const TClockTime cet = ClockTimeOf(k.JulianDate, CetMinusUtHours);
+        const TLocalCircumstances c = ComputeLocalCircumstances(montreal, cet.Date, cet.Hour + cet.Minute / 100.0L);
+        SCOPED_TRACE(FormatIsoDate(cet) + " " + FormatClockTime(cet) + " MEZ");
+        if (!k.Found) {
+            EXPECT_EQ(c.Transit, TLocalTransit::NoTransitNearby);
+            continue;
+        }
+        EXPECT_EQ(c.Transit, TLocalTransit::Visible);
+        for (int i = 0; i < TransitEventCount; ++i)
+            EXPECT_NEAR((c.Events[i].JulianDate - mid.Events[i].JulianDate) * SecondsPerDay, 0, 0.1L) << i;
+    }
+}
+
+TEST_F(ContactsTest, PlacesOnTheNightSideAndDatesWithoutTransit)
+{
+    const TGeoPlace buenosAires{-34.6L * Degree, -58.4L * Degree};
+    const TLocalCircumstances night = ComputeLocalCircumstances(buenosAires, June2012, Moment2012);
+    EXPECT_EQ(night.Transit, TLocalTransit::BelowHorizon);
+    for (const TTransitEvent& e : night.Events) {
+        EXPECT_TRUE(e.Occurs);
+        EXPECT_FALSE(e.SunAboveHorizon);
+    }
+    const TLocalCircumstances none = ComputeLocalCircumstances(buenosAires, {8, 6, 2005}, 9.20L);
+    EXPECT_EQ(none.Transit, TLocalTransit::NoTransitNearby);
+    for (const TTransitEvent& e : none.Events)
+        EXPECT_FALSE(e.Occurs);
+}
+
+bool SameMatrix(const TMatrix& a, const TMatrix& b)
+{
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            if (a.M[i][j] != b.M[i][j])
+                return false;
+    return true;
+}
+
+TEST_F(ContactsTest, LeavesTheModuleGeometryAsItFoundIt)
+{
+    const TCalendarDate date{5, 6, 2012};
+    TVector velocity;
+    long double angle = 0;
+    TransitGeometry(date, 23.14L, velocity, angle);
+    ComputeShadowRadius(date, 23.14L);
+    ComputeShadowCentre(date, 23.14L);
+    const TMatrix drehmatrix = Drehmatrix, motion = MotionRotation;
+    const long double ratio = DistanceRatio, radius = RSchatten;
+    const TVector centre = ShadowCentre;
+
+    ComputeLocalCircumstances({0.9L, 0.2L}, June2004, Moment2004);
+    EXPECT_TRUE(SameMatrix(drehmatrix, Drehmatrix));
+    EXPECT_TRUE(SameMatrix(motion, MotionRotation));
+    EXPECT_EQ(ratio, DistanceRatio);
+    EXPECT_EQ(radius, RSchatten);
+    EXPECT_EQ(centre.X, ShadowCentre.X);
+    EXPECT_EQ(centre.Y, ShadowCentre.Y);
+    EXPECT_EQ(centre.Z, ShadowCentre.Z);
+    EXPECT_EQ(centre.Length, ShadowCentre.Length);
+}
+
+// ---- clock times -----------------------------------------------------------------
+
+TEST(ClockTimeText, IsTheIsoDateAndTheTimeOfDay)
+{
+    const TClockTime t{{5, 6, 812}, 7, 4, 9};
+    EXPECT_EQ(FormatIsoDate(t), "0812-06-05");
+    EXPECT_EQ(FormatClockTime(t), "07:04:09");
+}
+
+// ---- picking ---------------------------------------------------------------------
+
+// The scene's world window for scale 1 on a drawing square of 1080 pixels,
+// and the globe turned for the default moment.
+class PickingTest : public ContactsTest {
+protected:
+    void SetUp() override
+    {
+        ContactsTest::SetUp();
+        saved_ = {ViewportLeft, ViewportRight, ViewportTop, ViewportBottom, WindowXMin,
+                  WindowXMax,   WindowYMin,    WindowYMax,  ScaleX,         ScaleY};
+        SetViewport(0, 1079, 0, 1079);
+        SetWindow(-1.1L, 1.1L, -1.1L, 1.1L);
+        TVector velocity;
+        long double angle = 0;
+        TransitGeometry({5, 6, 2012}, 23.14L, velocity, angle);
+    }
+    void TearDown() override
+    {
+        ViewportLeft = saved_.Left;
+        ViewportRight = saved_.Right;
+        ViewportTop = saved_.Top;
+        ViewportBottom = saved_.Bottom;
+        WindowXMin = saved_.XMin;
+        WindowXMax = saved_.XMax;
+        WindowYMin = saved_.YMin;
+        WindowYMax = saved_.YMax;
+        ScaleX = saved_.ScaleX;
+        ScaleY = saved_.ScaleY;
+        ContactsTest::TearDown();
+    }
+    struct TMapping {
+        int32_t Left, Right, Top, Bottom;
+        long double XMin, XMax, YMin, YMax, ScaleX, ScaleY;
+    } saved_{};
+
+    static long double WorldRadiusAt(int32_t column, int32_t row)
+    {
+        return std::hypot((column - ViewportLeft) / ScaleX + WindowXMin, WindowYMax - (row - ViewportTop) / ScaleY);
+    }
+};
+
+TEST_F(PickingTest, ScreenToPlaceToScreenOverTheVisibleGlobe)
+{
+    int picked = 0;
+    for (int32_t row = 0; row <= 1079; row += 7)
+        for (int32_t column = 0; column <= 1079; column += 7) {
+            if (WorldRadiusAt(column, row) > 1)
+                continue;
+            TGeoPlace place;
+            ASSERT_TRUE(PlaceAtPixel(column, row, place)) << column << "," << row;
+            int32_t c = -1, r = -1;
+            EXPECT_TRUE(PixelOfPlace(place, c, r)) << column << "," << row;
+            EXPECT_LE(std::abs(c - column), 1) << column << "," << row;
+            EXPECT_LE(std::abs(r - row), 1) << column << "," << row;
+            ++picked;
+        }
+    EXPECT_GT(picked, 15000);
+}
+
+TEST_F(PickingTest, PlaceToScreenToPlaceWithinAPixel)
+{
+    const long double pixel = 1 / ScaleX;  // world units
+    for (long double lat = -85; lat <= 85; lat += 5)
+        for (long double lon = -180; lon < 180; lon += 7.5L) {
+            const TGeoPlace place{lat * Degree, lon * Degree};
+            int32_t c = 0, r = 0;
+            if (!PixelOfPlace(place, c, r))
+                continue;
+            TGeoPlace back;
+            ASSERT_TRUE(PlaceAtPixel(c, r, back)) << lat << " " << lon;
+            const TVector a = PlaceInDrawingFrame(place), b = PlaceInDrawingFrame(back);
+            EXPECT_LE(std::hypot(a.X - b.X, a.Z - b.Z), pixel) << lat << " " << lon;
+        }
+}
+
+TEST_F(PickingTest, ClicksOffTheGlobeAndOnTheLimb)
+{
+    TGeoPlace place;
+    EXPECT_FALSE(PlaceAtPixel(0, 0, place));       // a corner of the square
+    EXPECT_FALSE(PlaceAtPixel(539, 0, place));     // above the globe, 1.1 Earth radii out
+    EXPECT_FALSE(PlaceAtPixel(1079, 539, place));  // right of it
+    // The limb on the row through the centre: columns 1029, 1030 and 1031 lie
+    // 0.9981, 1.0001 and 1.0021 Earth radii out, where half a pixel is 0.0010.
+    const int32_t centre = WorldToScreenY(0);
+    ASSERT_EQ(WorldToScreenX(1), 1030);
+    EXPECT_TRUE(PlaceAtPixel(1029, centre, place));
+    ASSERT_TRUE(PlaceAtPixel(1030, centre, place)) << "the rim pixel is on the drawn globe";
+    const TVector limb = PlaceInDrawingFrame(place);
+    EXPECT_NEAR(limb.X, 1, 1e-5L);
+    EXPECT_LT(limb.Y, 0) << "just inside the limb, on the visible side";
+    EXPECT_GT(limb.Y, -1e-5L);
+    int32_t c = 0, r = 0;
+    EXPECT_TRUE(PixelOfPlace(place, c, r));
+    EXPECT_EQ(c, 1030);
+    EXPECT_EQ(r, centre);
+    EXPECT_FALSE(PlaceAtPixel(1031, centre, place));
+}
+
+// ---- texts -----------------------------------------------------------------------
+
+TLocalCircumstances MontrealEvening()
+{
+    const TCalendarDate j5{5, 6, 2012}, j6{6, 6, 2012};
+    TLocalCircumstances c;
+    c.Place = {Sexagesimal(45, 31) * Degree, Sexagesimal(-73, 34) * Degree};
+    c.Transit = TLocalTransit::Visible;
+    c.Visibility = TVisibility::BeginningOnly;
+    c.Events[ContactI] = {true, UT(j5, 22, 4, 11), 24.44L * Degree, true};
+    c.Events[ContactII] = {true, UT(j5, 22, 21, 50), 21.06L * Degree, true};
+    c.Events[GreatestTransit] = {true, UT(j6, 1, 29, 3), -12.34L * Degree, false};
+    c.Events[ContactIII] = {false, 0, 0, false};
+    c.Events[ContactIV] = {true, UT(j6, 4, 49, 59.7L), -30.0L * Degree, false};
+    return c;
+}
+
+TEST(PanelTexts, PlaceEventsAndVisibilityInWindows1252)
+{
+    const std::vector<std::string> want = {
+        "Ort: 45.52\xB0 N, 73.57\xB0 W",
+        "Venustransit (MEZ, UT, Sonnenh\xF6he):",
+        "I     5.6.   23:04:11 MEZ  22:04:11 UT   24.4\xB0",
+        "II    5.6.   23:21:50 MEZ  22:21:50 UT   21.1\xB0",
+        "Mitte 6.6.   02:29:03 MEZ  01:29:03 UT  -12.3\xB0 nicht sichtbar",
+        "III   entf\xE4llt (Venus nie ganz vor der Sonne)",
+        "IV    6.6.   05:50:00 MEZ  04:50:00 UT  -30.0\xB0 nicht sichtbar",
+        "Zu sehen: Beginn",
+    };
+    EXPECT_EQ(PanelLines(MontrealEvening()), want);
+}
+
+TEST(PanelTexts, TerminalLinesInUtf8)
+{
+    const std::vector<std::string> want = {
+        "Ort 45.5167 N 73.5667 W",
+        "I 2012-06-05 22:04:11 UT 23:04:11 MEZ Hoehe 24.4 sichtbar",
+        "II 2012-06-05 22:21:50 UT 23:21:50 MEZ Hoehe 21.1 sichtbar",
+        "Mitte 2012-06-06 01:29:03 UT 02:29:03 MEZ Hoehe -12.3 nicht sichtbar",
+        "III entfaellt",
+        "IV 2012-06-06 04:50:00 UT 05:50:00 MEZ Hoehe -30.0 nicht sichtbar",
+        "Transit: Beginn",
+    };
+    EXPECT_EQ(TerminalLines(MontrealEvening()), want);
+}
+
+TEST(PanelTexts, ANearbyCityIsNamedBeforeTheDegrees)
+{
+    TLocalCircumstances c = MontrealEvening();
+    c.PlaceName =
+        "Montr\xE9"
+        "al";
+    EXPECT_EQ(PanelLines(c).front(),
+              "Ort: Montr\xE9"
+              "al, 45.52\xB0 N 73.57\xB0 W");
+    EXPECT_EQ(TerminalLines(c).front(),
+              "Ort Montr\xC3\xA9"
+              "al, 45.5167 N 73.5667 W");
+}
+
+TEST(PanelTexts, EveryVisibilityHasItsWord)
+{
+    const std::pair<TVisibility, const char*> words[] = {
+        // clang-format off
+        {TVisibility::Whole, "ganz"},           {TVisibility::BeginningOnly, "Beginn"},
+        {TVisibility::EndOnly, "Ende"},         {TVisibility::BeginningAndEnd, "Beginn+Ende"},
+        {TVisibility::MiddleOnly, "Mitte"},     {TVisibility::Nothing, "keiner"},
+        // clang-format on
+    };
+    for (const auto& [visibility, word] : words) {
+        TLocalCircumstances c = MontrealEvening();
+        c.Visibility = visibility;
+        EXPECT_EQ(TerminalLines(c).back(), std::string("Transit: ") + word);
+    }
+}
+
+TEST(PanelTexts, APlaceThatSeesNoTransitSaysWhy)
+{
+    TLocalCircumstances c = MontrealEvening();
+    c.Place = {-34.6L * Degree, (151.25L - 360) * Degree};  // shown in [-180, 180]
+    c.Transit = TLocalTransit::BelowHorizon;
+    c.Visibility = TVisibility::Nothing;
+    std::vector<std::string> panel = PanelLines(c);
+    ASSERT_EQ(panel.size(), 9u);
+    EXPECT_EQ(panel.front(), "Ort: 34.60\xB0 S, 151.25\xB0 O");
+    EXPECT_EQ(panel.back(), "Hier kein Transit zu sehen: die Sonne steht unter dem Horizont.");
+    EXPECT_EQ(TerminalLines(c).back(), "Transit: keiner");
+
+    c.Transit = TLocalTransit::NotReached;
+    panel = PanelLines(c);
+    ASSERT_EQ(panel.size(), 2u);
+    EXPECT_EQ(panel.back(), "Hier kein Transit zu sehen: Venus zieht neben der Sonne vorbei.");
+
+    c.Transit = TLocalTransit::NoTransitNearby;
+    EXPECT_EQ(PanelLines(c).back(),
+              "Kein Venustransit innerhalb von \xB1"
+              "12 Stunden.");
+    const std::vector<std::string> terminal = TerminalLines(c);
+    ASSERT_EQ(terminal.size(), 2u);
+    EXPECT_EQ(terminal.back(), "Transit: keiner");
+}
+
+}  // namespace

@@ -1,0 +1,158 @@
+#include "texts/ContactTexts.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "base/Windows1252.h"
+#include "vecmath/Mathe.h"
+
+const char* VisibilityWord(TVisibility v)
+{
+    switch (v) {
+    case TVisibility::Whole:
+        return "ganz";
+    case TVisibility::BeginningOnly:
+        return "Beginn";
+    case TVisibility::EndOnly:
+        return "Ende";
+    case TVisibility::BeginningAndEnd:
+        return "Beginn+Ende";
+    case TVisibility::MiddleOnly:
+        return "Mitte";
+    case TVisibility::Nothing:
+        break;
+    }
+    return "keiner";
+}
+
+// ---- clock times -----------------------------------------------------------------
+
+std::string FormatClockTime(const TClockTime& t)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", t.Hour, t.Minute, t.Second);
+    return text;
+}
+
+std::string FormatIsoDate(const TClockTime& t)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", t.Date.Year, t.Date.Month, t.Date.Day);
+    return text;
+}
+
+// ---- lines -----------------------------------------------------------------------
+
+namespace {
+
+constexpr long double DegreesPerRadian = 180 / Pi;
+constexpr const char* EventNames[TransitEventCount] = {"I", "II", "Mitte", "III", "IV"};
+
+// value with the given decimals, right-aligned in width characters (widened when needed)
+std::string Fixed(long double value, int decimals, int width = 0)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%*.*Lf", width, decimals, value);
+    return text;
+}
+
+// "52.52 N" style: the magnitude in degrees and the hemisphere letter; a
+// longitude is brought into [-180, 180] degrees first.
+std::string Coordinate(long double radians, int decimals, const char* positive, const char* negative,
+                       const std::string& degreeSign)
+{
+    const long double degrees = std::remainder(radians, TwoPi) * DegreesPerRadian;
+    return Fixed(std::fabs(degrees), decimals) + degreeSign + " " + (degrees < 0 ? negative : positive);
+}
+
+std::string Padded(std::string text, size_t width)
+{
+    text.resize(std::max(text.size(), width), ' ');
+    return text;
+}
+
+std::string PanelEventLine(int index, const TTransitEvent& e)
+{
+    const std::string name = Padded(EventNames[index], 6);
+    if (!e.Occurs)
+        return name + "entf\xE4llt (Venus nie ganz vor der Sonne)";
+    const TClockTime mez = ClockTimeOf(e.JulianDate, CetMinusUtHours);
+    const TClockTime ut = ClockTimeOf(e.JulianDate, 0);
+    const std::string dayAndMonth = std::to_string(mez.Date.Day) + "." + std::to_string(mez.Date.Month) + ".";
+    std::string line = name + Padded(dayAndMonth, 6) + " " + FormatClockTime(mez) + " MEZ  " + FormatClockTime(ut) +
+                       " UT " + Fixed(e.SunAltitude * DegreesPerRadian, 1, 6) + "\xB0";
+    if (!e.SunAboveHorizon)
+        line += " nicht sichtbar";
+    return line;
+}
+
+std::string TerminalEventLine(int index, const TTransitEvent& e)
+{
+    const std::string name = EventNames[index];
+    if (!e.Occurs)
+        return name + " entfaellt";
+    const TClockTime ut = ClockTimeOf(e.JulianDate, 0);
+    const TClockTime mez = ClockTimeOf(e.JulianDate, CetMinusUtHours);
+    return name + " " + FormatIsoDate(ut) + " " + FormatClockTime(ut) + " UT " + FormatClockTime(mez) + " MEZ Hoehe " +
+           Fixed(e.SunAltitude * DegreesPerRadian, 1) + (e.SunAboveHorizon ? " sichtbar" : " nicht sichtbar");
+}
+
+bool ListsEvents(const TLocalCircumstances& c)
+{
+    return c.Transit == TLocalTransit::Visible || c.Transit == TLocalTransit::BelowHorizon;
+}
+
+constexpr char WithinTheWindow[] =
+    "innerhalb von \xB1"
+    "12 Stunden";
+
+// Why the place does not see the transit (Windows-1252); empty when it does
+// or when there is none.
+std::string Obstacle(TLocalTransit transit)
+{
+    switch (transit) {
+    case TLocalTransit::NotReached:
+        return "Venus zieht neben der Sonne vorbei";
+    case TLocalTransit::BelowHorizon:
+        return "die Sonne steht unter dem Horizont";
+    case TLocalTransit::NoTransitNearby:
+    case TLocalTransit::Visible:
+        break;
+    }
+    return "";
+}
+
+}  // namespace
+
+std::vector<std::string> PanelLines(const TLocalCircumstances& c)
+{
+    const std::string degree = "\xB0";
+    const std::string latitude = Coordinate(c.Place.Latitude, 2, "N", "S", degree);
+    const std::string longitude = Coordinate(c.Place.Longitude, 2, "O", "W", degree);
+    std::vector<std::string> lines = {c.PlaceName.empty() ? "Ort: " + latitude + ", " + longitude
+                                                          : "Ort: " + c.PlaceName + ", " + latitude + " " + longitude};
+    if (ListsEvents(c)) {
+        lines.push_back("Venustransit (MEZ, UT, Sonnenh\xF6he):");
+        for (int i = 0; i < TransitEventCount; ++i)
+            lines.push_back(PanelEventLine(i, c.Events[i]));
+        lines.push_back(std::string("Zu sehen: ") + VisibilityWord(c.Visibility));
+    }
+    if (c.Transit == TLocalTransit::NoTransitNearby)
+        lines.push_back(std::string("Kein Venustransit ") + WithinTheWindow + ".");
+    else if (c.Transit != TLocalTransit::Visible)
+        lines.push_back("Hier kein Transit zu sehen: " + Obstacle(c.Transit) + ".");
+    return lines;
+}
+
+std::vector<std::string> TerminalLines(const TLocalCircumstances& c)
+{
+    const std::string name = c.PlaceName.empty() ? "" : Utf8FromWindows1252(c.PlaceName) + ", ";
+    std::vector<std::string> lines = {"Ort " + name + Coordinate(c.Place.Latitude, 4, "N", "S", "") + " " +
+                                      Coordinate(c.Place.Longitude, 4, "O", "W", "")};
+    if (ListsEvents(c))
+        for (int i = 0; i < TransitEventCount; ++i)
+            lines.push_back(TerminalEventLine(i, c.Events[i]));
+    lines.push_back(std::string("Transit: ") + VisibilityWord(c.Visibility));
+    return lines;
+}

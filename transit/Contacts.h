@@ -1,0 +1,85 @@
+#pragma once
+// Local circumstances of a transit of Venus for one place: the times of the
+// four contacts and of greatest transit with the Sun's altitude at each, and
+// what of the transit the place sees (their texts: texts/ContactTexts.h).
+//
+// In the default model everything rests on the transit module's geometry.
+// The place, a unit vector on the program's
+// spherical Earth, is turned into the drawing frame by Drehmatrix; its
+// distance from the shadow's axis is measured in the frame's x-z plane from
+// ShadowCentre. Venus's centre stands on the Sun's limb, seen from the place,
+// when that distance equals the shadow's radius (RSchatten's expression at
+// the moment); the contacts lie on the cones widened and narrowed by Venus's
+// radius scaled to the Earth (see Contacts.cpp for which is which). With
+// ApparentPositions on, the precise model's TTransitNear (astro/
+// PreciseTransit.h) solves the contacts from the discs as seen from the place
+// on the WGS84 ellipsoid instead; the classes below are decided alike.
+
+#include <array>
+#include <string>
+
+#include "astro/Calendar.h"
+#include "vecmath/Mathe.h"
+
+inline constexpr long double VenusRadiusKm = 6051.8L;
+inline constexpr long double EarthRadiusKm = 6378.14L;
+// A transit belongs to the moment when one of its events for the place (a
+// contact or greatest transit) lies within this many days of it.
+inline constexpr long double ContactSearchDays = 0.5L;
+
+// Geodetic latitude and longitude, radians, north and east positive, taken as
+// spherical coordinates on the program's spherical Earth.
+struct TGeoPlace {
+    long double Latitude = 0, Longitude = 0;
+};
+
+// Indices into TLocalCircumstances::Events, in the order of time.
+enum TTransitEventIndex { ContactI, ContactII, GreatestTransit, ContactIII, ContactIV, TransitEventCount };
+
+struct TTransitEvent {
+    bool Occurs = false;          // II and III do not when Venus never stands wholly on the Sun
+    long double JulianDate = 0;   // UT
+    long double SunAltitude = 0;  // radians; geometric, without refraction
+    bool SunAboveHorizon = false;
+};
+
+enum class TLocalTransit {
+    NoTransitNearby,  // no transit with an event for the place within ContactSearchDays
+    NotReached,       // a transit, but Venus passes beside the Sun's disc as seen from here
+    BelowHorizon,     // the Sun is below the horizon from contact I to contact IV
+    Visible,          // at least part of the transit with the Sun above the horizon
+};
+
+// What of the transit a place sees with the Sun above its horizon: all of it;
+// the beginning only (the Sun sets before contact IV); the end only (it rises
+// after contact I); the beginning and the end but not the middle (it sets and
+// rises again); the middle only (it rises after I and sets before IV); nothing
+// (the Sun below the horizon throughout, Venus beside the Sun's disc, or no
+// transit near the moment).
+enum class TVisibility { Whole, BeginningOnly, EndOnly, BeginningAndEnd, MiddleOnly, Nothing };
+inline constexpr int VisibilityCount = 6;
+
+struct TLocalCircumstances {
+    TGeoPlace Place;
+    std::string PlaceName;  // a city near the place (Windows-1252), or empty; set by the caller
+    TLocalTransit Transit = TLocalTransit::NoTransitNearby;
+    TVisibility Visibility = TVisibility::Nothing;
+    // The Sun's lowest and highest altitude from contact I to IV (radians),
+    // where the place sees Venus touch the Sun; else 0.
+    long double LowestSunAltitude = 0, HighestSunAltitude = 0;
+    long double GreatestDistance = 0;  // Earth radii from the axis at greatest transit
+    std::array<TTransitEvent, TransitEventCount> Events;
+};
+
+// The transit the CET moment (date, h.mm time) belongs to, as seen from the
+// place: contact times to a hundredth of a second within the model (the
+// default model's own errors are minutes, the precise model's about a
+// second). In the default model it uses the transit module's
+// geometry and leaves its module-level results (Drehmatrix, MotionRotation,
+// DistanceRatio, RSchatten, ShadowCentre) as it found them. A moment whose
+// year does not fit 32 bits raises ArithmeticError.
+TLocalCircumstances ComputeLocalCircumstances(const TGeoPlace& place, const TCalendarDate& date, long double time);
+// The same for the Earth's centre in the current model: contacts I-IV and
+// greatest transit of the transit the moment belongs to (altitudes 0), and
+// Transit Visible when there is one (else NoTransitNearby, no events).
+TLocalCircumstances GeocentricCircumstances(const TCalendarDate& date, long double time);

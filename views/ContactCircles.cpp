@@ -1,0 +1,33 @@
+#include "views/ContactCircles.h"
+
+#include "graphics/DrawingKernel.h"
+#include "simulation/Transit.h"
+#include "transit/Contacts.h"
+
+bool ContactCirclesShown = false;
+
+long double ScaledVenusRadius()
+{
+    return VenusRadiusKm * DistanceRatio / EarthRadiusKm;
+}
+
+TContactCircleRadii ContactCircleRadii()
+{
+    const long double venus = ScaledVenusRadius();
+    return TContactCircleRadii{RSchatten + venus, RSchatten - venus};
+}
+
+int32_t ExteriorCircleColor()
+{
+    return ColorLightGreen;
+}
+
+int32_t InteriorCircleColor()
+{
+    return ColorMagenta;
+}
+
+void ToggleContactCircles()
+{
+    ContactCirclesShown = !ContactCirclesShown;
+}

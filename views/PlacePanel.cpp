@@ -1,0 +1,90 @@
+#include "views/PlacePanel.h"
+
+#include "files/ProgramFolders.h"
+#include "graphics/DrawingKernel.h"
+#include "graphics/FensterGraf.h"
+#include "simulation/Animation.h"
+#include "simulation/Picking.h"
+#include "simulation/RunState.h"
+#include "simulation/Transit.h"
+
+bool PlacePicked = false;
+TGeoPlace PickedPlace;
+
+void ResetPickedPlace()
+{
+    PlacePicked = false;
+    PickedPlace = TGeoPlace{};
+}
+
+void PickPlaceAt(int32_t column, int32_t row)
+{
+    TGeoPlace place;
+    PlacePicked = PlaceAtPixel(column, row, place);
+    if (PlacePicked)
+        PickedPlace = place;
+}
+
+bool TakeClicks()
+{
+    bool changed = false;
+    int32_t column = 0, row = 0;
+    while (TakeMouseClick(column, row)) {
+        // A click on the status column right of the drawing square is no
+        // click beside the globe: it keeps the place whose times it shows.
+        if (column > MaxY())
+            continue;
+        const bool wasPicked = PlacePicked;
+        PickPlaceAt(column, row);
+        changed = changed || PlacePicked || wasPicked;
+    }
+    return changed;
+}
+
+namespace {
+
+void DrawCross(int32_t column, int32_t row, int32_t arm, int32_t width, int32_t color)
+{
+    SetLineWidth(width);
+    const int64_t c = column, r = row;
+    DrawLine(static_cast<int32_t>(c - arm), row, static_cast<int32_t>(c + arm), row, color);
+    DrawLine(column, static_cast<int32_t>(r - arm), column, static_cast<int32_t>(r + arm), color);
+}
+
+}  // namespace
+
+int32_t PlaceMarkColor()
+{
+    return ColorYellow;
+}
+
+int32_t PlaceMarkRimColor()
+{
+    return ColorBlack;
+}
+
+void DrawPlaceMark()
+{
+    int32_t column = 0, row = 0;
+    if (!PlacePicked || !PixelOfPlace(PickedPlace, column, row))
+        return;
+    // No one colour stands out on the blue Earth and on the grey shadow and
+    // white coasts alike: the bright cross reads on blue, its dark rim on the rest.
+    DrawCross(column, row, PlaceMarkArm + PlaceMarkRim, PlaceMarkWidth + 2 * PlaceMarkRim, PlaceMarkRimColor());
+    DrawCross(column, row, PlaceMarkArm, PlaceMarkWidth, PlaceMarkColor());
+    SetLineWidth(1);
+}
+
+void ToggleApparentPositions()
+{
+    ApparentPositions = !ApparentPositions;
+    try {
+        WriteTransitReport(TransitDate, TransitTime, OutputPath(ReportFileName));
+    } catch (...) {
+        // A model that cannot compute the moment (the precise one outside its
+        // years) is not switched to: the picture and the report stay as they are.
+        ApparentPositions = !ApparentPositions;
+        throw;
+    }
+    ForgetDrawnMoment();
+}

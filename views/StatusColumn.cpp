@@ -1,0 +1,386 @@
+#include "views/StatusColumn.h"
+
+#include <cstdio>
+
+#include "base/Windows1252.h"
+#include "graphics/DrawingKernel.h"
+#include "graphics/FensterGraf.h"
+#include "places/Cities.h"
+#include "simulation/RunState.h"
+#include "simulation/Transit.h"
+#include "texts/ContactTexts.h"
+#include "transit/Contacts.h"
+#include "transit/TransitSearch.h"
+#include "views/ContactCircles.h"
+#include "views/PlacePanel.h"
+#include "views/TransitList.h"
+
+namespace {
+
+// Below this the panel would hold a few letters a line: the column is left off.
+constexpr int32_t SmallestColumnSide = 64;
+
+struct TFilmProgress {
+    bool Active = false;
+    std::string FileName;
+    size_t Frame = 0, Frames = 0;
+};
+
+struct TColumnState {
+    TFilmProgress Film;
+    std::string SavedFile;
+    std::string Error;
+    bool Drawn = false;
+    std::string DrawnContent;
+    // The place lines of the last moment, which take a search of contacts.
+    bool PlaceLinesKnown = false;
+    std::string PlaceKey;
+    std::vector<TPanelLine> PlaceLinesCache;
+};
+TColumnState Column;
+
+// Delta T of the shown moment, which n and v carry to other centuries.
+std::string DeltaTText(const TCetMoment& moment)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "TT = UT + %.1Lf s", SeriesTimeOffset(moment.Date, moment.Time));
+    return text;
+}
+
+// "bis 7 min zu fr", the rest of the word in the caller's encoding.
+std::string LeadText()
+{
+    return "bis " + std::to_string(DefaultModelLeadMinutes) + " min zu fr";
+}
+
+// How far the model's times can be trusted (Windows-1252).
+std::string ModelAccuracy()
+{
+    return ApparentPositions ? "auf wenige Sekunden genau" : LeadText() + "\xFCh (k: genau)";
+}
+
+// "10 min", "2 min 30 s", "4 h 16 min": the step in its units, zero parts left off.
+std::string DurationText(int32_t seconds)
+{
+    const int32_t h = seconds / 3600, m = seconds / 60 % 60, s = seconds % 60;
+    std::string text;
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) about
+    // "text" + std::string in a Release build.
+    const auto add = [&text](int32_t value, const char* unit) {
+        if (value == 0)
+            return;
+        if (!text.empty())
+            text += ' ';
+        text += std::to_string(value);
+        text += ' ';
+        text += unit;
+    };
+    add(h, "h");
+    add(m, "min");
+    add(s, "s");
+    return text.empty() ? "0 s" : text;
+}
+
+const char* DirectionText()
+{
+    return PlayingBackwards ? "r\xFC"
+                              "ckw\xE4rts"
+                            : "vorw\xE4rts";
+}
+
+TPanelLine Heading(const std::string& text)
+{
+    return TPanelLine{text, ColorYellow, -1};
+}
+
+TPanelLine Body(const std::string& text, int32_t swatch = -1)
+{
+    return TPanelLine{text, ColorWhite, swatch};
+}
+
+// A line whose value changes while playing, with the longest text it takes.
+TPanelLine Changing(const std::string& text, const std::string& widest)
+{
+    return TPanelLine{text, ColorWhite, -1, widest};
+}
+
+// The date and time texts (Animation.h) at their longest in the years with
+// four digits, where the transits of the catalogue fall.
+constexpr char WidestMomentText[] = "30.12.2012 23.59 MEZ";
+const std::string NoTransitNearby =
+    "Kein Transit in \xB1"
+    "12 h; ";
+
+std::string PlaceKeyOf(const TCetMoment& moment)
+{
+    if (!PlacePicked)
+        return "-";
+    char key[160];
+    std::snprintf(key, sizeof key, "%.21Lg %.21Lg %d %d %d %.21Lg %d", PickedPlace.Latitude, PickedPlace.Longitude,
+                  moment.Date.Day, moment.Date.Month, moment.Date.Year, moment.Time, ApparentPositions ? 1 : 0);
+    return key;
+}
+
+const std::vector<TPanelLine>& CachedPlaceLines(const TCetMoment& moment)
+{
+    const std::string key = PlaceKeyOf(moment);
+    if (!Column.PlaceLinesKnown || key != Column.PlaceKey) {
+        Column.PlaceLinesCache = PlaceLines(moment);
+        Column.PlaceKey = key;
+        Column.PlaceLinesKnown = true;
+    }
+    return Column.PlaceLinesCache;
+}
+
+void Append(std::vector<TPanelLine>& to, const std::vector<TPanelLine>& lines)
+{
+    if (lines.empty())
+        return;
+    if (!to.empty())
+        to.push_back(Body(""));
+    to.insert(to.end(), lines.begin(), lines.end());
+}
+
+std::string ContentKey(const TPanelBox& box, const std::vector<TPanelLine>& lines)
+{
+    std::string key = std::to_string(box.Left) + "," + std::to_string(box.Top) + "," + std::to_string(box.Right) + "," +
+                      std::to_string(box.Bottom);
+    // Appended piece by piece, as in DurationText.
+    for (const TPanelLine& line : lines) {
+        key += '\n';
+        key += std::to_string(line.Color);
+        key += '/';
+        key += std::to_string(line.Swatch);
+        key += '/';
+        key += line.Text;
+    }
+    return key;
+}
+
+}  // namespace
+
+std::string ModelName()
+{
+    return ApparentPositions ? PreciseModelName : "einfach";
+}
+
+std::string ModelText()
+{
+    return ModelName() + ", Zeiten " + ModelAccuracy();
+}
+
+std::string TerminalModelLine()
+{
+    if (ApparentPositions)
+        return "Modell: " + Utf8FromWindows1252(ModelText());
+    return "Modell: einfach, Zeiten " + Utf8FromWindows1252(LeadText() + "\xFCh") + " (--precise: genau)";
+}
+
+std::string CaptionStatus(const std::string& runStatus)
+{
+    const std::string status = runStatus == RunningStatus ? RunningCaption : runStatus;
+    if (!ApparentPositions)
+        return status;
+    return status + "   " + ModelName() + ": " + DeltaTText(ShownCetMoment());
+}
+
+void ShowRunStatus()
+{
+    Column.Film = TFilmProgress{};
+    StatusText = CaptionStatus(RunStatus);
+}
+
+void ShowFilmProgress(const std::string& fileName, size_t frame, size_t frames)
+{
+    // A file-system name (UTF-8) becomes the program's Windows-1252 text here, once.
+    const std::string name = Windows1252FromUtf8(fileName);
+    Column.Film = TFilmProgress{true, name, frame, frames};
+    StatusText = "Film " + name + ": Bild " + std::to_string(frame) + " von " + std::to_string(frames);
+}
+
+void ReportSavedFile(const std::string& fileName)
+{
+    // A file-system name (UTF-8) becomes the column's Windows-1252 text here, once.
+    Column.SavedFile = Windows1252FromUtf8(fileName);
+}
+
+void ReportError(const std::string& text)
+{
+    Column.Error = text;
+}
+
+void ClearReportedError()
+{
+    Column.Error.clear();
+}
+
+void ResetStatusColumn()
+{
+    Column = TColumnState{};
+}
+
+std::vector<TPanelLine> RunStatusLines(const TColumnMoment& moment)
+{
+    std::vector<TPanelLine> lines = {Heading("Status")};
+    if (Column.Film.Active)
+        lines.push_back(Body("Lauf: Film wird geschrieben"));
+    else if (Paused)
+        lines.push_back(Body("Lauf: Pause, eine Taste setzt fort"));
+    else
+        lines.push_back(Body("Lauf: l\xE4uft"));
+    std::string model = "Modell: " + ModelText();
+    if (ApparentPositions)
+        model += ", " + DeltaTText(moment.Moment);
+    lines.push_back(Body(model));
+    lines.push_back(Changing("Zeitpunkt: " + moment.DateText + " " + moment.TimeText,
+                             "Zeitpunkt: " + std::string(WidestMomentText)));
+    const std::string note = NextTransitNote(JulianDate(moment.Moment.Date, moment.Moment.Time));
+    lines.push_back(Changing(note.empty() ? "Transit innerhalb von \xB1"
+                                            "12 h"
+                                          : NoTransitNearby + note,
+                             NoTransitNearby +
+                                 "n\xE4"
+                                 "chster Transit: " +
+                                 WidestMomentText + " (Taste n)"));
+    lines.push_back(Body("Zeitschritt: " + DurationText(TimeStepSeconds)));
+    // "ein" and "aus" alike long, so that starting to play moves nothing.
+    lines.push_back(Changing(std::string("Abspielen: ") + (Playing ? "ein, " : "aus, ") + DirectionText(),
+                             "Abspielen: aus, r\xFC"
+                             "ckw\xE4rts"));
+    lines.push_back(Body(SingleStep ? "Einzelschritt: ein, jede Taste ein Schritt" : "Einzelschritt: aus"));
+    for (const TPanelLine& line : ReportLines())
+        lines.push_back(line);
+    return lines;
+}
+
+std::vector<TPanelLine> ReportLines()
+{
+    std::vector<TPanelLine> lines;
+    if (Column.Film.Active)
+        lines.push_back(Body("Film " + Column.Film.FileName + ": Bild " + std::to_string(Column.Film.Frame) + " von " +
+                             std::to_string(Column.Film.Frames)));
+    if (!Column.SavedFile.empty())
+        lines.push_back(Body("gespeichert: " + Column.SavedFile));
+    if (!Column.Error.empty())
+        lines.push_back(Heading("Fehler: " + Column.Error));
+    return lines;
+}
+
+std::vector<TPanelLine> ColourLegendLines(bool withContactCircles, bool withPlace, TLegendForm form)
+{
+    const bool full = form == TLegendForm::Full;
+    std::vector<TPanelLine> lines = {
+        Body(full ? "Erde au\xDF"
+                    "erhalb des Schattens: dort ist kein Transit zu sehen"
+                  : "Erde: kein Transit",
+             ColorLightBlue),
+        Body(full ? "Schatten der Venus, auf der Erde und im Raum: dort steht Venus vor der Sonne"
+                  : "Schatten: Venus vor der Sonne",
+             ColorLightGray),
+        Body(full ? "Rand des Schattens: Venusmitte auf dem Sonnenrand, zwischen Kontakt I und II "
+                    "(III und IV)"
+                  : "Rand: Venusmitte am Sonnenrand"),
+    };
+    if (withContactCircles) {
+        lines.push_back(Body(full ? "\xE4u\xDF"
+                                    "erer Kreis: Kontakt I bzw. IV, Venus ber\xFChrt die Sonne von au\xDF"
+                                    "en"
+                                  : "Kontakt I und IV",
+                             ExteriorCircleColor()));
+        lines.push_back(
+            Body(full ? "innerer Kreis: Kontakt II bzw. III, Venus ganz vor der Sonne" : "Kontakt II und III",
+                 InteriorCircleColor()));
+    }
+    lines.push_back(Body(full ? "K\xFCsten wei\xDF, Grenzen rot, Gradnetz (30\xB0) und Erdrand schwarz"
+                              : "K\xFCsten wei\xDF, Grenzen rot, Netz 30\xB0"));
+    if (withPlace)
+        lines.push_back(
+            Body(full ? "gew\xE4hlter Ort: gelbes Kreuz, schwarz umrandet" : "gew\xE4hlter Ort", ColorYellow));
+    return lines;
+}
+
+std::vector<TPanelLine> LegendLines(bool withContactCircles, TLegendForm form)
+{
+    std::vector<TPanelLine> lines = {Heading("Legende")};
+    for (const TPanelLine& line : ColourLegendLines(withContactCircles, PlacePicked, form))
+        lines.push_back(line);
+    if (!PlacePicked)
+        lines.push_back(Body("Mausklick auf den Globus: Ort w\xE4hlen"));
+    if (!withContactCircles)
+        lines.push_back(Body("c: Kontaktkreise zeigen"));
+    lines.push_back(Body("h: Hilfe, Strg+C: Ende"));
+    return lines;
+}
+
+std::vector<TPanelLine> PlaceLines(const TCetMoment& moment)
+{
+    std::vector<TPanelLine> lines;
+    if (!PlacePicked)
+        return lines;
+    TLocalCircumstances c = ComputeLocalCircumstances(PickedPlace, moment.Date, moment.Time);
+    c.PlaceName = NearestCityName(PickedPlace);
+    for (const std::string& text : PanelLines(c))
+        lines.push_back(lines.empty() ? Heading(text) : Body(text));
+    // The times are the model's: said where they are read.
+    lines.insert(lines.begin() + 1, Body("Zeiten: " + ModelAccuracy()));
+    return lines;
+}
+
+std::vector<TPanelLine> StatusColumnLines(const TColumnMoment& moment, TLegendForm form)
+{
+    std::vector<TPanelLine> lines = RunStatusLines(moment);
+    Append(lines, LegendLines(ContactCirclesShown, form));
+    Append(lines, CachedPlaceLines(moment.Moment));
+    return lines;
+}
+
+bool StatusColumnBox(TPanelBox& box)
+{
+    box.Left = MaxY() + 1 + ColumnMargin;
+    box.Right = MaxX() - ColumnMargin;
+    box.Top = 2 * CharHeight + ColumnMargin;
+    box.Bottom = MaxY() - ColumnMargin;
+    return box.Width() >= SmallestColumnSide && box.Height() >= SmallestColumnSide;
+}
+
+TPanelLayout ArrangeStatusColumn(const TPanelBox& box, const TColumnMoment& moment)
+{
+    TPanelLayout full = ArrangePanel(box, StatusColumnLines(moment), ColumnLargestFontSize);
+    if (full.Complete && full.FontSize == ColumnLargestFontSize)
+        return full;
+    TPanelLayout brief = ArrangePanel(box, StatusColumnLines(moment, TLegendForm::Short), ColumnLargestFontSize);
+    const bool briefBetter = brief.Complete && (!full.Complete || brief.FontSize > full.FontSize);
+    return briefBetter ? brief : full;
+}
+
+int32_t ColumnBackground()
+{
+    return ColorDarkGray;
+}
+
+std::vector<int32_t> ColumnTextColors()
+{
+    return {ColorWhite, ColorYellow};
+}
+
+void ForgetStatusColumn()
+{
+    Column.Drawn = false;
+}
+
+void RefreshStatusColumn(const TColumnMoment& moment)
+{
+    // Delta T in the caption follows the shown moment as the column does.
+    if (!Column.Film.Active)
+        StatusText = CaptionStatus(RunStatus);
+    TPanelBox box;
+    if (!StatusColumnBox(box))
+        return;
+    const std::vector<TPanelLine> lines = StatusColumnLines(moment);
+    std::string content = ContentKey(box, lines);
+    if (Column.Drawn && content == Column.DrawnContent)
+        return;
+    DrawTextPanel(box, ArrangeStatusColumn(box, moment), ColumnBackground());
+    Column.Drawn = true;
+    Column.DrawnContent = std::move(content);
+}
