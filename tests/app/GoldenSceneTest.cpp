@@ -131,5 +131,5 @@ TEST_P(GoldenSceneTest, DrawsTheRecordedPicture)
 // A table that cannot be read leaves the suite without rows, which GoogleTest
 // reports as a failure of its own.
 INSTANTIATE_TEST_SUITE_P(Scenes, GoldenSceneTest, ::testing::ValuesIn(ReadTable()),
-                         [](const ::testing::TestParamInfo<TGoldenScene>& info) { return info.param.Name; });
+                         [](const ::testing::TestParamInfo<TGoldenScene>& scene) { return scene.param.Name; });
 }  // namespace

@@ -101,7 +101,7 @@ std::vector<TCodeCase> SmallPictureCases()
 }
 
 INSTANTIATE_TEST_SUITE_P(SmallPictures, GifEncoderCodes, ::testing::ValuesIn(SmallPictureCases()),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& scene) { return std::string(scene.param.Name); });
 
 // Pictures of n pixels in which no pair of neighbours repeats: every pixel is
 // sent as its own code, and pixel k (k >= 1) stores code 257 + k. Counting
@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(DistinctPairs, GifEncoderWidths,
                          ::testing::Values(TWidthCase{254, 9}, TWidthCase{255, 10}, TWidthCase{256, 10},
                                            TWidthCase{766, 10}, TWidthCase{767, 11}, TWidthCase{1791, 12},
                                            TWidthCase{3838, 12}, TWidthCase{3839, 9}),
-                         [](const auto& info) { return std::to_string(info.param.Pixels) + "_pixels"; });
+                         [](const auto& scene) { return std::to_string(scene.param.Pixels) + "_pixels"; });
 
 // Random pixels hit every table size many times over: between two clear codes
 // there are exactly 3838 data codes with the width schedule above, and the

@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Pictures, GifFileLarge,
                                            TLargeCase{"scene_2000x1500", ScenePicture(2000, 1500)},
                                            TLargeCase{"widest_65535x2", RandomPicture(65535, 2, 1)},
                                            TLargeCase{"highest_2x65535", RunsPicture(2, 65535, 40, 2)}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& scene) { return std::string(scene.param.Name); });
 
 // The file holds exactly what the encoder makes of the same pixels, however
 // the previous write ended: every write starts the encoder afresh.
@@ -206,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // x2 - x1 + 1 overflows 32 bits
                       TBadRectangle{"width_beyond_32_bits", INT32_MIN, 0, INT32_MAX, 0, "4294967296 Pixel breit"},
                       TBadRectangle{"inverted_beyond_32_bits", INT32_MAX, 0, INT32_MIN, 0, "leer"}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& scene) { return std::string(scene.param.Name); });
 
 // ---- failures of the file --------------------------------------------------
 
@@ -256,7 +256,7 @@ TEST_P(GifFileFullDisk, KeepsTheOlderFile)
 INSTANTIATE_TEST_SUITE_P(Sizes, GifFileFullDisk,
                          ::testing::Values(TFullDiskCase{"fails_at_the_end", 20},
                                            TFullDiskCase{"fails_in_a_write", 300}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& scene) { return std::string(scene.param.Name); });
 
 TEST_F(GifFile, EveryKindOfTarget)
 {

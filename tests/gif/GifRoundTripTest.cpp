@@ -71,4 +71,4 @@ INSTANTIATE_TEST_SUITE_P(Pictures, GifRoundTrip,
                                            TRoundTripCase{"runs_column_1x20000", RunsPicture(1, 20000, 500, 12)},
                                            // ends right after code 2047 (see GifEncoderTest)
                                            TRoundTripCase{"random_16_colours_1134x26", RandomPicture(1134, 26, 6, 4)}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& scene) { return std::string(scene.param.Name); });

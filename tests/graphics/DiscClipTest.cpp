@@ -91,7 +91,7 @@ TEST_P(DiscInRectangleTest, CircleRunsAlongTheDiscsEdgeInsideTheSquare)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DiscInRectangleTest, ::testing::ValuesIn(DiscCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& scene) { return std::string(scene.param.Name); });
 
 // ---- the kernel's discs in world coordinates ----------------------------------
 
@@ -158,6 +158,6 @@ TEST_P(WorldDiscTest, DrawsTheCircleAlongItsEdge)
 }
 
 INSTANTIATE_TEST_SUITE_P(Radii, WorldDiscTest, ::testing::ValuesIn(RadiiInPixels),
-                         [](const auto& info) { return std::to_string(static_cast<int64_t>(info.param)) + "px"; });
+                         [](const auto& scene) { return std::to_string(static_cast<int64_t>(scene.param)) + "px"; });
 
 }  // namespace

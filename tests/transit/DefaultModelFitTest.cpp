@@ -77,8 +77,8 @@ INSTANTIATE_TEST_SUITE_P(Moments, FitAgreement,
                                            TFitCase{"1882", {6, 12, 1882}, 18.0L},
                                            TFitCase{"no transit 2013", {6, 6, 2013}, 2.30L},
                                            TFitCase{"a Julian date 1000", {1, 3, 1000}, 0.30L}),
-                         [](const auto& info) {
-                             std::string name = info.param.Name;
+                         [](const auto& fitCase) {
+                             std::string name = fitCase.param.Name;
                              std::replace_if(
                                  name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
                              return name;
