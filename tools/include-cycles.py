@@ -11,7 +11,7 @@ import os
 import re
 import sys
 
-FOLDERS = ('base', 'files', 'vecmath', 'astro', 'transit', 'texts', 'places', 'gif', 'graphics', 'earthmap',
+FOLDERS = ('base', 'files', 'vecmath', 'astro', 'transit', 'texts', 'places', 'expeditions', 'gif', 'graphics', 'earthmap',
            'views', 'simulation', 'app')
 # What each layer below the drawing may include besides itself. The model
 # (transit/) is plain C++: no Qt, no drawing, no run state.
@@ -23,6 +23,7 @@ LOWER = {
     'transit': ('astro', 'vecmath', 'base'),
     'texts': ('transit', 'astro', 'vecmath', 'base'),
     'places': ('texts', 'transit', 'earthmap', 'files', 'astro', 'vecmath', 'base'),
+    'expeditions': ('transit', 'astro', 'vecmath', 'base', 'files'),
 }
 # Headers of the specified modules that the layers above may still include.
 SPECIFIED_MODEL = {'simulation/Transit'}
