@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <iterator>
 #include <limits>
+#include <numeric>
 
 #include "astro/Calendar.h"
 #include "base/Errors.h"
@@ -245,6 +246,17 @@ TFit Fit(const TTransitNear& near, const std::vector<TEquation>& equations, long
     return fit;
 }
 
+int32_t TimingsOf(const TEquation& e)
+{
+    return e.Second ? 2 : 1;
+}
+
+int32_t TimingsIn(const std::vector<TResidual>& equations)
+{
+    return std::accumulate(equations.begin(), equations.end(), 0,
+                           [](int32_t sum, const TResidual& e) { return sum + e.Timings; });
+}
+
 std::string Quoted(const std::string& field)
 {
     if (field.find_first_of(",\"") == std::string::npos)
@@ -315,7 +327,7 @@ TReduction ReduceParallax(const std::vector<TObservation>& observations)
         const long double worstSeconds = std::fabs(fit.Residuals[worst]);
         if (std::isfinite(fit.Sigma) && worstSeconds > RejectSigmas * fit.Sigma &&
             worstSeconds > SmallestOutlierSeconds) {
-            reduction.Rejected.push_back({equations[worst].Name, fit.Residuals[worst]});
+            reduction.Rejected.push_back({equations[worst].Name, fit.Residuals[worst], TimingsOf(equations[worst])});
             equations.erase(equations.begin() + static_cast<std::ptrdiff_t>(worst));
             continue;
         }
@@ -323,7 +335,7 @@ TReduction ReduceParallax(const std::vector<TObservation>& observations)
         reduction.ParallaxSigma = std::sqrt(fit.ParallaxVariance);
         std::copy(fit.Offsets, fit.Offsets + DiscContactCount, reduction.OffsetSeconds);
         for (size_t i = 0; i < equations.size(); ++i)
-            reduction.Residuals.push_back({equations[i].Name, fit.Residuals[i]});
+            reduction.Residuals.push_back({equations[i].Name, fit.Residuals[i], TimingsOf(equations[i])});
         break;
     }
     reduction.UnitKm = EarthEquatorialRadiusKm / std::sin(reduction.Parallax * ArcsecondInRadians);
@@ -345,8 +357,8 @@ std::vector<std::string> ReductionText(const TReduction& r)
                    r.Parallax));
         lines.push_back(Format("Astronomische Einheit %.3f Mio. km", r.UnitKm / 1e6L));
     }
-    lines.push_back(Format("Gleichungen: %.0f benutzt, %.0f verworfen (Abweichung über 5 Sigma)",
-                           static_cast<long double>(r.Residuals.size()), static_cast<long double>(r.Rejected.size())));
+    lines.push_back(Format("Beobachtungen: %.0f benutzt, %.0f verworfen (Abweichung über 5 Sigma)",
+                           TimingsIn(r.Residuals), TimingsIn(r.Rejected)));
     for (const TResidual& e : r.Rejected)
         lines.push_back("verworfen: " + e.Name + Format(", Abweichung %.1f s", e.Seconds));
     for (int k = ContactOne; k < DiscContactCount; ++k)

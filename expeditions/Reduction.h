@@ -10,6 +10,7 @@
 // an hour from the predicted instant, one with the Sun below the horizon,
 // fewer than two usable observations or no transit near the timings.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,7 @@ std::vector<std::string> ReplayLines(const std::vector<TReplayed>& replayed);
 struct TResidual {
     std::string Name;  // station (observer), contact or contacts
     long double Seconds = 0;
+    int32_t Timings = 1;  // 2 for a duration
 };
 
 // The least-squares solution.

@@ -154,7 +154,11 @@ TEST(Reduction, RejectsAndNamesAnOutlier)
     EXPECT_THAT(text[0], ::testing::EndsWith(" Bogensekunden (mittlere Entfernung)"));
     EXPECT_THAT(text[1], ::testing::StartsWith("Astronomische Einheit 149."));
     EXPECT_THAT(text[1], ::testing::EndsWith(" Mio. km"));
-    EXPECT_THAT(text[2], ::testing::HasSubstr("1 verworfen"));
+    // The outlier is one of a pair at its place: the duration goes, two
+    // timings with it.
+    const int32_t rejected = r.Rejected[0].Timings;
+    EXPECT_THAT(text[2], ::testing::StartsWith("Beobachtungen: " + std::to_string(timings.size() - rejected) +
+                                               " benutzt, " + std::to_string(rejected) + " verworfen"));
     EXPECT_THAT(text[3], ::testing::StartsWith("verworfen: " + timings[10].Station));
 }
 
