@@ -62,13 +62,14 @@ struct TApparentPlaces {
 //      precession, IAU 2000A nutation). Sidereal time: eraGst06 with the
 //      same matrix. Polar motion (< 0.5 arcseconds) is neglected.
 //   5. Accuracy of the precise model, measured: its contact times lie within
-//      8 s of the published local and geocentric contacts of 2004 and 2012
-//      (NASA/GSFC, F. Espenak; 31 events, 0.5 to 7.5 s off, most of it the
-//      tables' larger radius of Venus, 8.41 arcseconds at 1 AU against the
-//      IAU's 6051.8 km, and their Delta T), measured by
+//      8 s of 31 published local contacts of 2004 and 2012 (Planetarium de
+//      Montreal, CalSky, transitofvenus.nl and others, each named in the
+//      test; 0.5 to 7.5 s off, most of it the sources' own constants: a
+//      larger Venus than the IAU's 6051.8 km, their Delta T, their rounding
+//      to the second), measured by
 //        ContactsTest.PreciseModeMatchesPublishedContactTimes
 //      in tests/transit/ContactsTest.cpp; the geocentric contacts of 2012
-//      fall in the published minutes,
+//      fall in the minutes NASA/GSFC (F. Espenak) published,
 //        TransitList.TheTwentyFirstCenturyWithItsTwoTransits
 //      in tests/app/TransitListTest.cpp. The chain agrees with ERFA's own
 //      (PrecisePositionsTest.SunAndVenusAgreeWithErfasChain). Further from

@@ -6,9 +6,9 @@
 // but the program evaluates them at UT (astro/Calendar.h: the entered CET
 // less one hour), without Delta T, and takes Venus where it stands rather
 // than where its light left it. Its accuracy, measured, is one statement:
-// its contact times run 4.4 to 6.2 minutes early against the published
-// contacts of 2004 and 2012 (NASA/GSFC, F. Espenak; 31 local and geocentric
-// events), measured by
+// its contact times run 4.4 to 6.2 minutes early against 31 published local
+// contacts of 2004 and 2012 (Planetarium de Montreal, CalSky, transitofvenus.nl
+// and others, each named in the test), measured by
 //   ContactsTest.DefaultModelRunsAboutFiveMinutesEarly
 // in tests/transit/ContactsTest.cpp, and 4.5 to 6.3 minutes early against
 // the precise model (63 contacts over the Earth), measured by
