@@ -8,6 +8,7 @@
 #include <iostream>
 #include <memory>
 #include <new>
+#include <optional>
 #include <stdexcept>
 
 #include <QApplication>
@@ -116,6 +117,114 @@ bool TakesWindowSize(const std::vector<std::string>& arguments, size_t next)
 {
     return next < arguments.size() && !arguments[next].empty() &&
            std::isdigit(static_cast<unsigned char>(arguments[next][0]));
+}
+
+// The values that follow the option at arguments[at] (or are attached to it
+// with "="), as its table entry says; "at" moves past those taken.
+std::vector<std::string> TakeOptionValues(const TOptionDescription& option, const std::string& name,
+                                          const std::optional<std::string>& attached,
+                                          const std::vector<std::string>& arguments, size_t& at)
+{
+    const auto takeNext = [&]() -> std::string {
+        if (at + 1 >= arguments.size())
+            throw std::invalid_argument(name + ": der Wert fehlt");
+        // "--day --batch" would swallow the next option; a negative
+        // number such as "-500" starts with one dash only.
+        if (arguments[at + 1].starts_with("--"))
+            throw std::invalid_argument(name + ": der Wert fehlt (\"" + arguments[at + 1] +
+                                        "\" ist eine Option; ein Name, der so beginnt, als ./" + arguments[at + 1] +
+                                        ")");
+        return arguments[++at];
+    };
+    if (attached && (option.Values == EOptionValues::None || option.Values == EOptionValues::Two))
+        throw std::invalid_argument(name + " nimmt keinen Wert");
+    switch (option.Values) {
+    case EOptionValues::None:
+        return {};
+    case EOptionValues::One:
+        return {attached ? *attached : takeNext()};
+    case EOptionValues::Optional:
+        if (attached)
+            return {*attached};
+        if (TakesWindowSize(arguments, at + 1))
+            return {takeNext()};
+        return {};
+    case EOptionValues::Two:
+        if (at + 2 >= arguments.size())
+            throw std::invalid_argument(name + ": erwartet " + option.Argument + ", z. B. " + name + " 1600 2200");
+        at += 2;
+        return {arguments[at - 1], arguments[at]};
+    }
+    return {};
+}
+
+// A file name of --snapshot, --film and --map.
+std::string FileName(const std::string& name, const std::string& file)
+{
+    if (file.empty())
+        throw std::invalid_argument(name + ": der Dateiname ist leer");
+    return file;
+}
+
+// What the option (used under the given name) sets, from its values.
+void SetOption(EProgramOption option, const std::string& name, const std::vector<std::string>& values,
+               TProgramOptions& options)
+{
+    switch (option) {
+    case EProgramOption::Day:
+        options.Texts.Day = Windows1252FromUtf8(values[0]);
+        break;
+    case EProgramOption::Month:
+        options.Texts.Month = Windows1252FromUtf8(values[0]);
+        break;
+    case EProgramOption::Year:
+        options.Texts.Year = Windows1252FromUtf8(values[0]);
+        break;
+    case EProgramOption::Time:
+        options.Texts.Time = Windows1252FromUtf8(values[0]);
+        break;
+    case EProgramOption::Scale:
+        options.Texts.Scale = Windows1252FromUtf8(values[0]);
+        break;
+    case EProgramOption::Window:
+        options.Windowed = true;
+        if (!values.empty())
+            ParseSize(name, values[0], options.WindowWidth, options.WindowHeight);
+        break;
+    case EProgramOption::Batch:
+        options.Batch = true;
+        break;
+    case EProgramOption::Size:
+        ParseSize(name, values[0], options.Width, options.Height);
+        break;
+    case EProgramOption::Snapshot:
+        options.SnapshotFile = FileName(name, values[0]);
+        break;
+    case EProgramOption::Film:
+        options.FilmFile = FileName(name, values[0]);
+        break;
+    case EProgramOption::Map:
+        options.MapFile = FileName(name, values[0]);
+        break;
+    case EProgramOption::Precise:
+        options.Apparent = true;
+        break;
+    case EProgramOption::Place:
+        ParsePlace(values[0], options);
+        break;
+    case EProgramOption::Cities:
+        options.Cities = true;
+        break;
+    case EProgramOption::Transits:
+        ParseTransitYears(values[0], values[1], options);
+        break;
+    case EProgramOption::Help:
+        options.Help = true;
+        break;
+    case EProgramOption::Version:
+        options.Version = true;
+        break;
+    }
 }
 
 // No output may replace what the program reads or could read: every data
@@ -236,87 +345,17 @@ int PrintCityTable(const TProgramOptions& options)
 TProgramOptions ParseCommandLine(const std::vector<std::string>& arguments)
 {
     TProgramOptions options;
-    std::string* const texts[] = {&options.Texts.Day, &options.Texts.Month, &options.Texts.Year, &options.Texts.Time,
-                                  &options.Texts.Scale};
-    const char* const textOptions[] = {"--day", "--month", "--year", "--time", "--scale"};
     for (size_t i = 0; i < arguments.size(); ++i) {
         std::string name = arguments[i];
-        std::string value;
-        bool hasValue = false;
+        std::optional<std::string> attached;
         if (const size_t eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
-            value = name.substr(eq + 1);
+            attached = name.substr(eq + 1);
             name = name.substr(0, eq);
-            hasValue = true;
         }
-        const auto takeValue = [&]() -> std::string {
-            if (hasValue)
-                return value;
-            if (i + 1 >= arguments.size())
-                throw std::invalid_argument(name + ": der Wert fehlt");
-            // "--day --batch" would swallow the next option; a negative
-            // number such as "-500" starts with one dash only.
-            if (arguments[i + 1].starts_with("--"))
-                throw std::invalid_argument(name + ": der Wert fehlt (\"" + arguments[i + 1] +
-                                            "\" ist eine Option; ein Name, der so beginnt, als ./" + arguments[i + 1] +
-                                            ")");
-            return arguments[++i];
-        };
-        const auto takeFileName = [&]() -> std::string {
-            std::string file = takeValue();
-            if (file.empty())
-                throw std::invalid_argument(name + ": der Dateiname ist leer");
-            return file;
-        };
-        const auto noValue = [&]() {
-            if (hasValue)
-                throw std::invalid_argument(name + " nimmt keinen Wert");
-        };
-        bool known = false;
-        for (size_t t = 0; t < std::size(textOptions); ++t)
-            if (name == textOptions[t]) {
-                *texts[t] = Windows1252FromUtf8(takeValue());
-                known = true;
-            }
-        if (known)
-            continue;
-        if (name == "--batch") {
-            noValue();
-            options.Batch = true;
-        } else if (name == "--size") {
-            ParseSize(name, takeValue(), options.Width, options.Height);
-        } else if (name == "--window") {
-            options.Windowed = true;
-            if (hasValue || TakesWindowSize(arguments, i + 1))
-                ParseSize(name, takeValue(), options.WindowWidth, options.WindowHeight);
-        } else if (name == "--snapshot") {
-            options.SnapshotFile = takeFileName();
-        } else if (name == "--map") {
-            options.MapFile = takeFileName();
-        } else if (name == "--cities") {
-            noValue();
-            options.Cities = true;
-        } else if (name == "--film") {
-            options.FilmFile = takeFileName();
-        } else if (name == "--transits") {
-            noValue();
-            if (i + 2 >= arguments.size())
-                throw std::invalid_argument("--transits: erwartet VON BIS, z. B. --transits 1600 2200");
-            ParseTransitYears(arguments[i + 1], arguments[i + 2], options);
-            i += 2;
-        } else if (name == "--apparent" || name == "--precise") {
-            noValue();
-            options.Apparent = true;
-        } else if (name == "--place") {
-            ParsePlace(takeValue(), options);
-        } else if (name == "--help" || name == "-h") {
-            noValue();
-            options.Help = true;
-        } else if (name == "--version") {
-            noValue();
-            options.Version = true;
-        } else {
+        const TOptionDescription* const option = FindProgramOption(name);
+        if (!option)
             throw std::invalid_argument(name + ": unbekannte Option (--help zeigt alle)");
-        }
+        SetOption(option->Option, name, TakeOptionValues(*option, name, attached, arguments, i), options);
     }
     // A list is printed instead of a picture: both together would leave one
     // of them undone.

@@ -6,52 +6,54 @@
 namespace {
 
 const TOptionDescription Options[] = {
-    {"--day", "TEXT", "Tag (Vorgabe 5)"},
-    {"--month", "TEXT", "Monat (Vorgabe 6)"},
-    {"--year", "TEXT", "Jahr (Vorgabe 2012)"},
-    {"--time", "TEXT", "Uhrzeit in MEZ als Stunden.Minuten (Vorgabe 23.14)"},
-    {"--scale", "TEXT", "Maßstab der Zeichnung in Erdradien (Vorgabe 1),\n0,01 bis 10000"},
-    {"--window", "[BxH]",
+    {EProgramOption::Day, "--day", "", EOptionValues::One, "TEXT", "Tag (Vorgabe 5)"},
+    {EProgramOption::Month, "--month", "", EOptionValues::One, "TEXT", "Monat (Vorgabe 6)"},
+    {EProgramOption::Year, "--year", "", EOptionValues::One, "TEXT", "Jahr (Vorgabe 2012)"},
+    {EProgramOption::Time, "--time", "", EOptionValues::One, "TEXT",
+     "Uhrzeit in MEZ als Stunden.Minuten (Vorgabe 23.14)"},
+    {EProgramOption::Scale, "--scale", "", EOptionValues::One, "TEXT",
+     "Maßstab der Zeichnung in Erdradien (Vorgabe 1),\n0,01 bis 10000"},
+    {EProgramOption::Window, "--window", "", EOptionValues::Optional, "[BxH]",
      "ein gewöhnliches Fenster mit Rahmen statt des ganzen\n"
      "Bildschirms (Vorgabe 1280x1024, höchstens so groß wie\n"
      "der Bildschirm)"},
-    {"--batch", "",
+    {EProgramOption::Batch, "--batch", "", EOptionValues::None, "",
      "ohne Fenster: Szene zeichnen, Transitprotokoll.txt\n"
      "und das Bild schreiben, beenden"},
-    {"--size", "BxH",
+    {EProgramOption::Size, "--size", "", EOptionValues::One, "BxH",
      "Bildschirmgröße im Batch-Betrieb (Vorgabe 1280x1024),\n"
      "je Seite 1 bis 65535; das Bild braucht 4 Byte je Pixel\n"
      "Arbeitsspeicher (8000x8000: 244 MB, 65535x65535: 16 GB),\n"
      "was nicht zu bekommen ist, wird abgelehnt. Gezeichnet\n"
      "wird ein Quadrat so groß wie die kürzere Seite."},
-    {"--snapshot", "DATEI",
+    {EProgramOption::Snapshot, "--snapshot", "", EOptionValues::One, "DATEI",
      "Name des Bildes im Batch-Betrieb (Vorgabe: die nächste\n"
      "freie Nummer, venusschatten01.gif, 02, ..., 100, ...,\n"
      "wie mit der Taste s; nach 2079 ist Schluss: dann ein\n"
      "Fehler, bis die Bilder in ein anderes Verzeichnis\n"
      "verschoben sind)"},
-    {"--film", "DATEI",
+    {EProgramOption::Film, "--film", "", EOptionValues::One, "DATEI",
      "im Batch-Betrieb zusätzlich den Film des Durchgangs\n"
      "als animiertes GIF schreiben"},
-    {"--precise", "",
+    {EProgramOption::Precise, "--precise", "--apparent", EOptionValues::None, "",
      "genaue Örter (VSOP87): das volle VSOP87 zur Zeit\n"
      "UT + Delta T, Lichtzeit, Aberration, Präzession und\n"
-     "Nutation, WGS84 (Taste k; auch --apparent); nur für\n"
-     "die Jahre -2000 bis 6000"},
-    {"--place", "B,L",
+     "Nutation, WGS84 (Taste k); nur für die Jahre\n"
+     "-2000 bis 6000"},
+    {EProgramOption::Place, "--place", "", EOptionValues::One, "B,L",
      "Ort in Grad (Nord und Ost positiv), z. B. 52.52,13.40,\n"
      "oder der Name einer Stadt aus CITY.DAT, auch deutsch\n"
      "oder in der Landessprache (München, Moskau, Warszawa;\n"
      "CITYNAME.DAT); im Batch-Betrieb werden seine\n"
      "Kontaktzeiten und was vom Transit zu sehen ist (ganz,\n"
      "Beginn, Ende, Beginn+Ende, Mitte, keiner) ausgegeben"},
-    {"--map", "DATEI",
+    {EProgramOption::Map, "--map", "", EOptionValues::One, "DATEI",
      "im Batch-Betrieb die Weltkarte des Transits als GIF:\n"
      "wo er ganz, nur zu Beginn, nur am Ende ... zu sehen ist"},
-    {"--cities", "",
+    {EProgramOption::Cities, "--cities", "", EOptionValues::None, "",
      "ohne Fenster für jede Stadt aus CITY.DAT die Kontakte\n"
      "(UT), die Sonnenhöhen und was zu sehen ist, als CSV"},
-    {"--transits", "VON BIS",
+    {EProgramOption::Transits, "--transits", "", EOptionValues::Two, "VON BIS",
      "ohne Fenster die Venustransite der Jahre VON bis BIS\n"
      "(-1999 bis 4000, astronomisch gezählt) als CSV\n"
      "ausgeben, stets mit genauen Örtern: Kontakte vom\n"
@@ -59,8 +61,8 @@ const TOptionDescription Options[] = {
      "Bogensekunden, Delta T in Sekunden; so weit suchen\n"
      "auch die Tasten n und v. Nicht zusammen mit --batch\n"
      "und seinen Bildern"},
-    {"--help", "", "gibt diese Übersicht der Optionen aus und endet"},
-    {"--version", "", "gibt die Programmversion aus und endet"},
+    {EProgramOption::Help, "--help", "-h", EOptionValues::None, "", "gibt diese Übersicht der Optionen aus und endet"},
+    {EProgramOption::Version, "--version", "", EOptionValues::None, "", "gibt die Programmversion aus und endet"},
 };
 
 const TKeyDescription Keys[] = {
@@ -150,6 +152,8 @@ constexpr std::size_t HelpColumn = 20;
 std::string OptionHead(const TOptionDescription& option)
 {
     std::string head = option.Name;
+    if (*option.Alias)
+        head += std::string(", ") + option.Alias;
     if (*option.Argument)
         head += std::string(" ") + option.Argument;
     return head;
@@ -178,6 +182,14 @@ std::string Roff(const std::string& text)
 std::span<const TOptionDescription> ProgramOptionTable()
 {
     return Options;
+}
+
+const TOptionDescription* FindProgramOption(std::string_view name)
+{
+    for (const TOptionDescription& option : Options)
+        if (name == option.Name || (*option.Alias && name == option.Alias))
+            return &option;
+    return nullptr;
 }
 
 std::span<const TKeyDescription> ProgramKeyTable()
@@ -226,6 +238,8 @@ std::string ManualPage(const std::string& version)
         << ".SH OPTIONEN\n";
     for (const TOptionDescription& option : Options) {
         out << ".TP\n.B " << Roff(option.Name);
+        if (*option.Alias)
+            out << ", " << Roff(option.Alias);
         if (*option.Argument)
             out << " \\fI" << Roff(option.Argument) << "\\fR";
         out << "\n" << Roff(option.Text) << "\n";

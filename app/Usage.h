@@ -1,18 +1,55 @@
 #pragma once
-// The program's options in one table, from which both the --help text and the
-// manual page are written, so that the two never disagree. Texts are German,
-// UTF-8.
+// The program's options in one table, from which the parser, the --help text
+// and the manual page are all written, so that no option is known to one of
+// them only. Texts are German, UTF-8.
 
 #include <span>
 #include <string>
+#include <string_view>
+
+// What an option sets. The parser handles each in a switch without a
+// default, so that an entry added here cannot be forgotten there.
+enum class EProgramOption {
+    Day,
+    Month,
+    Year,
+    Time,
+    Scale,
+    Window,
+    Batch,
+    Size,
+    Snapshot,
+    Film,
+    Precise,
+    Place,
+    Map,
+    Cities,
+    Transits,
+    Help,
+    Version
+};
+
+// The arguments that follow an option's name.
+enum class EOptionValues {
+    None,      // "--batch"; "--batch=1" is refused
+    One,       // "--day 5" or "--day=5"
+    Optional,  // "--window" alone, or with a value that starts with a digit
+    Two        // "--transits 1600 2200"
+};
 
 struct TOptionDescription {
-    const char* Name;      // "--day"
+    EProgramOption Option;
+    const char* Name;   // "--day"
+    const char* Alias;  // another name for the same option ("--apparent"); "" for none
+    EOptionValues Values;
     const char* Argument;  // "TEXT"; "[BxH]" for an optional value; "" for none
     const char* Text;      // lines separated by "\n"
 };
 
 std::span<const TOptionDescription> ProgramOptionTable();
+
+// The entry with this name or alias; nullptr for an unknown name.
+const TOptionDescription* FindProgramOption(std::string_view name);
 
 struct TKeyDescription {
     const char* Keys;  // "h, F1, ?", as the help page names them

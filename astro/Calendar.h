@@ -3,6 +3,15 @@
 // become a Julian Date (UT) and Julian centuries from J2000.0, and a Julian
 // Date becomes a date and clock time again; Greenwich sidereal time; rotation
 // of a coordinate pair. Stateless; radians throughout.
+//
+// Time scales: CET exists only at the boundary with the user (what is entered
+// and what is shown): JulianDate takes a CET date and clock time and returns
+// a UT Julian Date, CetMomentOf and ClockTimeOf turn one back. Everything in
+// between is UT; UT1 is taken equal to UT. The default model passes these UT
+// Julian Dates (as Julian centuries, JulianCenturies) to the Sun and Venus
+// series, which are written in TT: it drops Delta T (astro/Sun.h says what
+// that costs). The precise model adds Delta T itself (astro/DeltaT.h,
+// astro/PrecisePositions.h).
 
 #include <cstdint>
 
@@ -36,6 +45,8 @@ struct TClockTime {
 long double HoursFromHMM(long double x);
 // Julian Date (UT) of a CET date and h.mm clock time; Gregorian from
 // 15.10.1582 0.00 CET as entered, Julian before.
+// Given: date, CET calendar date; t, CET clock time, h.mm.
+// Returned: Julian Date, UT (days): the CET moment less CetMinusUtHours.
 long double JulianDate(const TCalendarDate& date, long double t);
 // The calendar date of a Julian Day Number (the day whose noon is that Julian
 // Date on the scale in question): Gregorian from 2299161 (15 October 1582) on,
@@ -51,9 +62,13 @@ TCetMoment CetMomentOf(long double julianDate);
 // 15 October 1582 of that scale on, Julian before, as JulianDate reads an
 // entered date. A date whose year does not fit 32 bits raises ArithmeticError.
 TClockTime ClockTimeOf(long double julianDate, long double offsetHours);
-// T = (jd - 2451545) / 36525.
+// T = (jd - 2451545) / 36525: Julian centuries from J2000.0 on the scale of
+// jd (the default model passes UT, for the series' TT; see above).
 long double JulianCenturies(long double jd);
-// Local sidereal time in [0, 2 pi) for a CET date, h.mm time and east longitude.
+// Local mean sidereal time in [0, 2 pi) radians for a CET date, h.mm time
+// (turned into UT inside: CET less 1 h) and east longitude (radians, 0 for
+// Greenwich): the linear formula from 0 h UT of the date; no nutation, so
+// it is not the precise model's apparent sidereal time (eraGst06).
 long double SiderealTimeGreenwich(const TCalendarDate& date, long double t, long double longitude);
 // (a, b) turned counter-clockwise by the angle whose sine is s and cosine c.
 void RotatePair(long double& a, long double& b, long double s, long double c);

@@ -2,9 +2,9 @@
 // Precise geocentric places of the Sun and Venus for transits of Venus: the
 // full VSOP87 planetary theory (through libnova) for the heliocentric
 // positions, the IAU Earth (through ERFA) for aberration, precession-nutation
-// and the Earth's rotation, and the WGS84 ellipsoid for places. A transit's
-// contacts come out right to about a second, against tens of seconds with
-// the short series of the default model.
+// and the Earth's rotation, and the WGS84 ellipsoid for places. Its accuracy
+// is stated once, in ApparentPlaces's note 5 below (the default model's in
+// astro/Sun.h).
 //
 // Time scales: every argument says whether it is UT (the clock, the Earth's
 // rotation; UT1 is taken equal to UT, within 0.9 s) or TT (the uniform time
@@ -61,10 +61,20 @@ struct TApparentPlaces {
 //   4. ICRS to true equator and equinox of date: eraPnm06a (IAU 2006
 //      precession, IAU 2000A nutation). Sidereal time: eraGst06 with the
 //      same matrix. Polar motion (< 0.5 arcseconds) is neglected.
-//   5. Accuracy: the geocentric Sun-Venus separation agrees with a DE431-
-//      based reference to 0.016-0.035 arcseconds for the transits 1874-2125,
-//      0.07 for 1761/69, 0.15-0.18 for 1631/39 (contact times to 0.8 s,
-//      1.3 s and 2-4 s). VSOP87 is built for +-4000 years from J2000.
+//   5. Accuracy of the precise model, measured: its contact times lie within
+//      8 s of 31 published local contacts of 2004 and 2012 (Planetarium de
+//      Montreal, CalSky, transitofvenus.nl and others, each named in the
+//      test; 0.5 to 7.5 s off, most of it the sources' own constants: a
+//      larger Venus than the IAU's 6051.8 km, their Delta T, their rounding
+//      to the second), measured by
+//        ContactsTest.PreciseModeMatchesPublishedContactTimes
+//      in tests/transit/ContactsTest.cpp; the geocentric contacts of 2012
+//      fall in the minutes NASA/GSFC (F. Espenak) published,
+//        TransitList.TheTwentyFirstCenturyWithItsTwoTransits
+//      in tests/app/TransitListTest.cpp. The chain agrees with ERFA's own
+//      (PrecisePositionsTest.SunAndVenusAgreeWithErfasChain). Further from
+//      2000 the error grows with Delta T's (astro/DeltaT.h) and VSOP87's
+//      (Bretagnon & Francou 1988, built for +-4000 years from J2000).
 //   6. Cost: about 0.2 ms; TPlacesFit is the fast form.
 //   7. Only for the years -2000 to 6000 (VSOP87's span, 4000 years either
 //      side of J2000): an instant outside raises ArithmeticError (German

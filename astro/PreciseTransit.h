@@ -34,7 +34,8 @@ TDiscs DiscsFromPlace(const TApparentPlaces& places, const TEllipsoidPlace& plac
 long double RelativeParallax(const TApparentPlaces& places);
 
 // The contacts of one transit as seen from one point (the Earth's centre or
-// a place). Times are Julian Dates, UT.
+// a place). Times are Julian Dates, UT (the places inside are taken at
+// TT = UT + Delta T).
 enum TDiscContact { ContactOne, ContactTwo, ContactThree, ContactFour, DiscContactCount };
 struct TContactTimes {
     long double Greatest = 0;                     // least separation (greatest transit)
@@ -63,8 +64,9 @@ struct TGeocentricTransit : TContactTimes {
 //      microseconds, found from the place's own least separation (a few
 //      steps along Venus's nearly straight track) and the contact
 //      conditions solved by regula falsi, to 0.01 s within the model.
-//   3. Contact times are right to about a second against published tables
-//      for 1874-2125 (see astro/PrecisePositions.h for the model's errors).
+//   3. Contact times are those of the precise model, whose accuracy
+//      astro/PrecisePositions.h states (ApparentPlaces, note 5); the solving
+//      adds no more than 0.01 s.
 class TTransitNear {
 public:
     TTransitNear(long double jdUT, long double reachDays);

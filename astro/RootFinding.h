@@ -1,5 +1,7 @@
 #pragma once
-// The moment of an event: where a function of time changes sign.
+// The moment of an event: where a function of time changes sign. Scale and
+// unit of the argument are the caller's (the contacts search in UT Julian
+// Dates); tolerance is in the same unit.
 
 #include <functional>
 

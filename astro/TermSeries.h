@@ -39,8 +39,9 @@ class TTermSeries {
 public:
     static constexpr int MinK = -1, MaxK = 8, MaxMinusJ = 8;
 
-    // Own table for k = -1 ... maxK from the series body's mean anomaly;
-    // sums start at zero.
+    // Own table for k = -1 ... maxK from the series body's mean anomaly
+    // (radians); T in Julian centuries from J2000.0 (TT in the series, UT as
+    // the default model passes it: astro/Sun.h); sums start at zero.
     TTermSeries(long double T, long double ownMeanAnomaly, int maxK);
 
     // Fills the perturber table for each body in turn and adds its rows.
@@ -80,7 +81,9 @@ constexpr bool IsWellFormed(std::span<const TPerturbationTerm> rows, int maxK, i
 // conversion and is defined for every T.
 long double Frac(long double x);
 
-// TwoPi10 * Frac(c0 + c1 * T), radians, possibly negative.
+// TwoPi10 * Frac(c0 + c1 * T), radians, possibly negative; c0 in
+// revolutions, c1 in revolutions per Julian century, T in Julian centuries
+// from J2000.0.
 long double MeanArgument(long double c0, long double c1, long double T);
 
 // cos and sin of (alpha + beta) from those of alpha and beta.

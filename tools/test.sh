@@ -9,24 +9,23 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup-debian.sh test
 jobs=$(nproc)
-checks=(-DVENUS_WERROR=ON -DBUILD_TESTING=ON)
+# The configurations are CMakePresets.json's; each builds into build/<preset>.
 
 # The layout of every tracked C++ file is the one .clang-format describes.
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo "${checks[@]}" -DVENUS_BENCHMARKS=ON
-cmake --build build/release -j "$jobs"
-ctest --test-dir build/release --output-on-failure -j "$jobs"
+cmake --preset release
+cmake --build --preset release -j "$jobs"
+ctest --preset release -j "$jobs"
 
 # Release builds as packagers make them, tests and benchmarks included so that
 # the optimiser's warnings in them count too: GCC's is installed, validated
 # and packaged; clang's is only built.
-cmake -S . -B build/package -DCMAKE_BUILD_TYPE=Release "${checks[@]}" -DVENUS_BENCHMARKS=ON
-cmake --build build/package -j "$jobs"
+cmake --preset package
+cmake --build --preset package -j "$jobs"
 bash tools/check-install.sh build/package
-CC=clang CXX=clang++ cmake -S . -B build/clang-release -DCMAKE_BUILD_TYPE=Release "${checks[@]}" \
-  -DVENUS_BENCHMARKS=ON
-cmake --build build/clang-release -j "$jobs"
+cmake --preset clang-release
+cmake --build --preset clang-release -j "$jobs"
 
 # Fuzzing: every map reader under libFuzzer with AddressSanitizer and
 # UndefinedBehaviorSanitizer, the same way on every run: a fixed seed and a
@@ -34,12 +33,12 @@ cmake --build build/clang-release -j "$jobs"
 # tests/data/fuzz/<fuzzer> (seeds and every input that ever made a reader fail)
 # in a fresh working corpus. An input that fails is kept there, so that the
 # replay tests of every build run it from then on.
-CC=clang CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DVENUS_FUZZERS=ON -DVENUS_BENCHMARKS=OFF -DVENUS_WERROR=OFF
+cmake --preset fuzz
+# The fuzz build preset builds these.
 fuzzers=(CompactCoastFuzzer CoastBinaryFuzzer CoastTextFuzzer CityFuzzer BorderDrawingFuzzer)
 fuzz_seed=1
 fuzz_runs=300000  # about 5 to 30 s each
-cmake --build build/fuzz -j "$jobs" --target "${fuzzers[@]}"
+cmake --build --preset fuzz -j "$jobs"
 for fuzzer in "${fuzzers[@]}"; do
   kept=tests/data/fuzz/$fuzzer
   work=build/fuzz/work/$fuzzer
@@ -62,9 +61,8 @@ for fuzzer in "${fuzzers[@]}"; do
 done
 
 # Last, so that the run ends with the test runner's own summary.
-cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DVENUS_SANITIZE=ON "${checks[@]}"
-cmake --build build/sanitize -j "$jobs"
-# LeakSanitizer too, but for the libraries' own one-time allocations.
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  LSAN_OPTIONS="suppressions=$PWD/tools/lsan-suppressions.txt:print_suppressions=0" \
-  ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
+# The test preset turns on LeakSanitizer too, but for the libraries' own
+# one-time allocations (tools/lsan-suppressions.txt).
+cmake --preset sanitize
+cmake --build --preset sanitize -j "$jobs"
+ctest --preset sanitize -j "$jobs"

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -330,7 +331,9 @@ TEST(Batch, APortraitScreenDrawsASquareOfItsWidth)
 namespace {
 
 // Starts the program in the folder and sends the signal as soon as a
-// temporary output file appears there; returns how the program ended.
+// temporary output file appears there; returns the signal that ended the
+// program, -1 when it ended before writing, -2 when it ended otherwise, -3
+// when it wrote nothing within a minute.
 int KillWhileWriting(const std::filesystem::path& where, const std::vector<std::string>& arguments, int signal)
 {
     const pid_t child = fork();
@@ -354,9 +357,17 @@ int KillWhileWriting(const std::filesystem::path& where, const std::vector<std::
         return false;
     };
     int status = 0;
-    for (int i = 0; i < 120000 && !writing(); ++i) {
+    // A signal sent before the writing began would test nothing: on a slow
+    // machine the test waits longer, and fails when even a minute is not enough.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!writing()) {
         if (waitpid(child, &status, WNOHANG) == child)
             return -1;  // ended before writing
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            return -3;  // never began to write
+        }
         usleep(500);
     }
     kill(child, signal);
@@ -390,7 +401,8 @@ TEST(Batch, KilledWhileWritingKeepsTheOlderFile)
         ScopedWorkDir dir;
         CopyShippedData(dir.Path());
         std::ofstream(c.Target) << "older";
-        ASSERT_EQ(KillWhileWriting(dir.Path(), c.Arguments, c.Signal), c.Signal);
+        ASSERT_EQ(KillWhileWriting(dir.Path(), c.Arguments, c.Signal), c.Signal)
+            << "-1: ended before writing, -2: not by the signal, -3: wrote nothing within a minute";
         EXPECT_EQ(FileContent(c.Target), "older");
         std::set<std::string> left = FilesIn(dir.Path());
         for (const std::string& name : InputFiles)

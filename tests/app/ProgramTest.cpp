@@ -12,6 +12,7 @@
 #include "simulation/RunLoop.h"
 #include "simulation/Scene.h"
 #include "simulation/Transit.h"
+#include "views/ContactCircles.h"
 #include "views/PlacePanel.h"
 #include "views/StatusColumn.h"
 #include "views/WorldMap.h"
@@ -217,11 +218,11 @@ TEST_F(ProgramTest, TheWorldMapTakesNoClicks)
     PressKey('w');
     ASSERT_TRUE(WaitFor([] { return WorldMapShown; }));
     QTest::mouseClick(Grundfenster, Qt::LeftButton, {}, QPoint(cx, cy));
-    QTest::qWait(100);
-    EXPECT_FALSE(PlacePicked);
-    EXPECT_TRUE(WorldMapShown);
+    // A tick takes the clicks before the key, so once the w after the click
+    // has been read, the click has been dealt with too.
     PressKey('w');
-    ASSERT_TRUE(WaitFor([] { return !WorldMapShown; }));
+    ASSERT_TRUE(WaitFor([] { return !WorldMapShown; })) << "the w after the click";
+    EXPECT_FALSE(PlacePicked);
     QTest::mouseClick(Grundfenster, Qt::LeftButton, {}, QPoint(cx, cy));
     EXPECT_TRUE(WaitFor([] { return PlacePicked; })) << "the globe takes clicks again";
 }
@@ -244,8 +245,13 @@ TEST_F(ProgramTest, AClickPicksAPlaceAndKSwitchesTheMode)
     EXPECT_NE(ColumnImage(), columnBefore) << "the panel";
     // A click on the column keeps the place whose times it shows.
     QTest::mouseClick(Grundfenster, Qt::LeftButton, {}, QPoint(MaxY() + 20, MaxY() / 2));
-    QTest::qWait(50);
+    // The c after the click is read in the tick that takes the click or a
+    // later one; a second c puts the circles away again.
+    PressKey('c');
+    ASSERT_TRUE(WaitFor([] { return ContactCirclesShown; })) << "the c after the click";
     EXPECT_TRUE(PlacePicked);
+    PressKey('c');
+    ASSERT_TRUE(WaitFor([] { return !ContactCirclesShown; }));
 
     QTest::mouseClick(Grundfenster, Qt::LeftButton, {}, QPoint(2, 2));
     ASSERT_TRUE(WaitFor([] { return !PlacePicked; }));

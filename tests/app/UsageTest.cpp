@@ -16,10 +16,10 @@
 namespace {
 
 // An argument list that uses the option as the help text describes it.
-std::vector<std::string> UseOf(const TOptionDescription& option)
+std::vector<std::string> UseOf(const TOptionDescription& option, const char* name)
 {
     const std::string argument = option.Argument;
-    std::vector<std::string> arguments{option.Name};
+    std::vector<std::string> arguments{name};
     if (argument == "TEXT")
         arguments.push_back("7");
     else if (argument == "BxH" || argument == "[BxH]")
@@ -45,25 +45,102 @@ std::size_t Columns(const std::string& line)
         std::count_if(line.begin(), line.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
-}  // namespace
-
-TEST(UsageTest, TheParserAcceptsEveryListedOption)
+// An option's name in man(7): its dashes are minus signs.
+std::string Roffed(const std::string& name)
 {
-    for (const TOptionDescription& option : ProgramOptionTable())
-        EXPECT_NO_THROW(ParseCommandLine(UseOf(option))) << option.Name;
+    std::string roffed;
+    for (char c : name)
+        roffed += c == '-' ? std::string("\\-") : std::string(1, c);
+    return roffed;
 }
 
-TEST(UsageTest, HelpAndManualPageListEveryOption)
+// The names of an entry: its name and, where it has one, its alias.
+std::vector<const char*> NamesOf(const TOptionDescription& option)
+{
+    if (*option.Alias)
+        return {option.Name, option.Alias};
+    return {option.Name};
+}
+
+}  // namespace
+
+TEST(UsageTest, TheParserAcceptsEveryListedOptionUnderEachName)
+{
+    for (const TOptionDescription& option : ProgramOptionTable())
+        for (const char* name : NamesOf(option)) {
+            EXPECT_EQ(FindProgramOption(name), &option) << name;
+            EXPECT_NO_THROW(ParseCommandLine(UseOf(option, name))) << name;
+        }
+}
+
+// An alias sets what its option sets: the same options come out.
+TEST(UsageTest, AnAliasParsesLikeItsOption)
+{
+    std::size_t aliases = 0;
+    for (const TOptionDescription& option : ProgramOptionTable()) {
+        if (!*option.Alias)
+            continue;
+        ++aliases;
+        const TProgramOptions byName = ParseCommandLine(UseOf(option, option.Name));
+        const TProgramOptions byAlias = ParseCommandLine(UseOf(option, option.Alias));
+        EXPECT_EQ(byName.Apparent, byAlias.Apparent) << option.Alias;
+        EXPECT_EQ(byName.Help, byAlias.Help) << option.Alias;
+        EXPECT_TRUE(byAlias.Apparent || byAlias.Help) << option.Alias << " sets nothing";
+    }
+    EXPECT_EQ(aliases, 2u);  // --apparent and -h
+}
+
+// Only the table's names are options: a name it does not list, however close
+// to one, is an error naming what was given.
+TEST(UsageTest, AnUnknownOptionIsAnErrorNamingIt)
+{
+    for (const std::string name : {"--bogus", "--Day", "--days", "-d", "--", "-help", "--apparen", "--h", "tag"}) {
+        EXPECT_EQ(FindProgramOption(name), nullptr) << name;
+        try {
+            ParseCommandLine({"--day", "6", name});
+            ADD_FAILURE() << "accepted: " << name;
+        } catch (const std::invalid_argument& e) {
+            EXPECT_EQ(std::string(e.what()), name + ": unbekannte Option (--help zeigt alle)");
+        }
+    }
+    // "=" joins a value to a long option only; the name before it is looked up.
+    EXPECT_THROW(ParseCommandLine({"--bogus=5"}), std::invalid_argument);
+    EXPECT_EQ(ParseCommandLine({"--day=6"}).Texts.Day, "6");
+}
+
+// The value counts of the table: none refuses "=", two takes the next two.
+TEST(UsageTest, EachOptionTakesTheValuesItsEntrySays)
+{
+    for (const TOptionDescription& option : ProgramOptionTable()) {
+        if (option.Values == EOptionValues::None) {
+            EXPECT_THROW(ParseCommandLine({std::string(option.Name) + "=1"}), std::invalid_argument) << option.Name;
+        }
+        if (option.Values == EOptionValues::One) {
+            EXPECT_THROW(ParseCommandLine({option.Name}), std::invalid_argument) << option.Name;
+        }
+    }
+    const TProgramOptions transits = ParseCommandLine({"--transits", "1600", "2200"});
+    EXPECT_TRUE(transits.Transits);
+    EXPECT_EQ(transits.TransitsFrom, 1600);
+    EXPECT_EQ(transits.TransitsTo, 2200);
+    for (const std::vector<std::string>& cut :
+         {std::vector<std::string>{"--transits", "1600"}, std::vector<std::string>{"--transits=1600", "2200"}})
+        EXPECT_THROW(ParseCommandLine(cut), std::invalid_argument) << cut[0];
+}
+
+TEST(UsageTest, HelpAndManualPageListEveryName)
 {
     const std::string help = HelpText();
     const std::string manual = ManualPage("1.0");
     for (const TOptionDescription& option : ProgramOptionTable()) {
-        const std::string name = option.Name;
-        EXPECT_NE(help.find("  " + name), std::string::npos) << name;
-        std::string roffName;
-        for (char c : name)
-            roffName += c == '-' ? std::string("\\-") : std::string(1, c);
-        EXPECT_NE(manual.find(".B " + roffName), std::string::npos) << name;
+        std::string helpHead = std::string("  ") + option.Name;
+        std::string manualHead = ".B " + Roffed(option.Name);
+        if (*option.Alias) {
+            helpHead += std::string(", ") + option.Alias;
+            manualHead += ", " + Roffed(option.Alias);
+        }
+        EXPECT_NE(help.find(helpHead), std::string::npos) << helpHead;
+        EXPECT_NE(manual.find(manualHead), std::string::npos) << manualHead;
     }
     EXPECT_NE(manual.find("\n.TH VENUSSCHATTEN 1 "), std::string::npos);
 }

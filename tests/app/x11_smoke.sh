@@ -24,14 +24,33 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Waits up to 20 s for a command to succeed.
+# Polls a command until it succeeds; fails naming it when 20 s have passed,
+# however slow the machine or the command.
 wait_for() {
-  for _ in $(seq 200); do
-    if "$@" >/dev/null 2>&1; then return 0; fi
-    sleep 0.1
+  local deadline=$((SECONDS + 20))
+  until "$@" >/dev/null 2>&1; do
+    if [ "$SECONDS" -ge "$deadline" ]; then
+      echo "timed out after 20 s waiting for: $*" >&2
+      return 1
+    fi
+    sleep 0.05
   done
-  echo "timed out waiting for: $*" >&2
-  return 1
+}
+
+# The window that has the keyboard focus is the given one (without a window
+# manager the program gives it to its active window itself).
+has_focus() {
+  [ "$(xdotool getwindowfocus)" = "$1" ]
+}
+
+# No visible window is the given one any more.
+gone() {
+  ! xdotool search --onlyvisible --name "$2" | grep -qx "$1"
+}
+
+# The name of the window with the keyboard focus matches the pattern.
+focus_named() {
+  xdotool getwindowfocus getwindowname | grep -q "$1"
 }
 
 mkdir "$work/x11" "$work/batch"
@@ -54,24 +73,25 @@ export DISPLAY=":$(cat "$work/display")"
 
 (cd "$work/x11" && QT_QPA_PLATFORM=xcb exec "$program" "${window_options[@]}") 2>"$work/program.log" &
 program_pid=$!
+# Each prompt is a dialog of its own: Return goes to it once it has the
+# focus, and the next prompt is looked for once it has gone.
 for _ in 1 2 3 4 5; do
   wait_for xdotool search --onlyvisible --name '^Eingabe$'
-  sleep 0.2
+  dialog=$(xdotool search --onlyvisible --name '^Eingabe$' | head -n 1)
+  wait_for has_focus "$dialog"
   xdotool key Return
-  sleep 0.3
+  wait_for gone "$dialog" '^Eingabe$'
 done
 wait_for test -s "$work/x11/Transitprotokoll.txt"
-sleep 0.5
+wait_for focus_named '^venusschatten'
 xdotool type s
 wait_for test -s "$work/x11/venusschatten01.gif"
-sleep 0.5
 
 # The screen with the status column: its dark grey panel with white text
 # (the file just saved among it), black margins round it; the pixels probed
 # lie in the panel's padding and in the margins. Needs ImageMagick.
 check_status_column() {
   import -window root "$work/column.png"
-  if [ -n "${VENUS_SMOKE_SCREENSHOT:-}" ]; then cp "$work/column.png" "$VENUS_SMOKE_SCREENSHOT"; fi
   local x y expected got
   while read -r x y expected; do
     got=$(convert "$work/column.png" -format "%[pixel:p{$x,$y}]" info:)
@@ -89,10 +109,24 @@ PIXELS
     return 1
   fi
 }
+# The column is drawn by the ticks after the snapshot: it is looked at until
+# it shows, and a screen that never does is reported with its first fault.
+check_status_column_in_time() {
+  local deadline=$((SECONDS + 20))
+  until check_status_column 2>"$work/column.err"; do
+    if [ "$SECONDS" -ge "$deadline" ]; then
+      cat "$work/column.err" >&2
+      echo "the status column did not show within 20 s" >&2
+      return 1
+    fi
+    sleep 0.2
+  done
+  if [ -n "${VENUS_SMOKE_SCREENSHOT:-}" ]; then cp "$work/column.png" "$VENUS_SMOKE_SCREENSHOT"; fi
+}
 # The probed pixels are those of the full screen.
 if [ -z "$window" ]; then
   if command -v import >/dev/null && command -v convert >/dev/null; then
-    check_status_column
+    check_status_column_in_time
   else
     echo "ImageMagick (import, convert) is missing: no screenshot of the status column" >&2
   fi

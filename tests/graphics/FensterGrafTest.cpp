@@ -294,8 +294,8 @@ TEST_F(WindowTest, WaitForConfirmationEndsOnAKeyOrAfterTheTimeout)
     WaitForConfirmation();
     EXPECT_LT(clock.elapsed(), 5000);
     EXPECT_FALSE(KeyPressed()) << "the confirming key is not a command";
-    QTest::qWait(20);
-    EXPECT_GT(Recorded.HookCalls, calls) << "the ticks reach the program again";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Recorded.HookCalls > calls; }, 5000))
+        << "the ticks reach the program again";
 }
 
 TEST(WaitForConfirmationTest, WithoutAWindowReturnsAtOnce)
