@@ -83,7 +83,10 @@ TMapState Map;
 // The classes of the transit drawn last. Every moment of a transit is
 // classified at its greatest transit, so a map for another moment of it, in
 // the same model and size, needs no new local contacts: stepping through a
-// transit on the map only draws.
+// transit on the map only draws. The greatest transit found from another
+// moment may differ in its last digits (milliseconds in the default model);
+// an hour apart they are still the same transit, the next lies years away.
+constexpr long double SameTransitDays = 1.0L / 24;
 struct TClassifiedTransit {
     bool Known = false;
     bool Apparent = false;  // the model it was classified in
@@ -95,8 +98,8 @@ TClassifiedTransit Classified;
 const TVisibilityGrid& TransitClasses(long double greatestJulianDate, const TMapSize& size)
 {
     const bool known = Classified.Known && Classified.Apparent == ApparentPositions &&
-                       Classified.GreatestJulianDate == greatestJulianDate && Classified.Grid.Width == size.Width &&
-                       Classified.Grid.Height == size.Height;
+                       std::fabs(Classified.GreatestJulianDate - greatestJulianDate) < SameTransitDays &&
+                       Classified.Grid.Width == size.Width && Classified.Grid.Height == size.Height;
     if (!known) {
         // Known stays false should the classification fail half way.
         Classified.Known = false;
