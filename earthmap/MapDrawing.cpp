@@ -1,8 +1,10 @@
 #include "earthmap/MapDrawing.h"
 
+#include <bit>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
+#include <vector>
 
 #include "files/OutputFile.h"
 #include "files/ProgramFolders.h"
@@ -22,6 +24,33 @@ int32_t CityMarkerColor = 0;
 // A city this far off any screen is not drawn: its marker and name offsets
 // would leave the 32-bit range (a projection may give 2147483647 for "far away").
 constexpr int64_t FarOffScreen = int64_t{1} << 30;
+
+// The border points of the last drawing in file order, cartesian part filled:
+// the file is read at every drawing, but a point read as before needs no new
+// sine and cosine.
+std::vector<TMapPoint> KnownBorderPoints;
+
+bool SamePolarPart(const TMapPoint& a, const TMapPoint& b)
+{
+    // Bit for bit: == takes -0 for +0, whose sine has the other sign.
+    return std::bit_cast<uint32_t>(a.Longitude) == std::bit_cast<uint32_t>(b.Longitude) &&
+           std::bit_cast<uint32_t>(a.Latitude) == std::bit_cast<uint32_t>(b.Latitude) &&
+           std::bit_cast<uint32_t>(a.Radius) == std::bit_cast<uint32_t>(b.Radius);
+}
+
+// The read point with its cartesian part, from the last drawing when it is the same point.
+TMapPoint BorderPointAt(size_t index, const TMapPoint& read)
+{
+    if (index < KnownBorderPoints.size() && SamePolarPart(KnownBorderPoints[index], read))
+        return KnownBorderPoints[index];
+    TMapPoint point = read;
+    MapPolarToCartesian(point);
+    if (index < KnownBorderPoints.size())
+        KnownBorderPoints[index] = point;
+    else
+        KnownBorderPoints.push_back(point);
+    return point;
+}
 
 bool CloseOnScreen(TScreenPosition a, TScreenPosition b)
 {
@@ -102,6 +131,7 @@ void ReleaseMapData()
     FreeCoastlines();
     FreeGraticule();
     FreeCities();
+    KnownBorderPoints = {};
 }
 
 void ShowMapFatalMessageAndEnd(const std::string& message)
@@ -146,11 +176,11 @@ void DrawPackedRecords(int32_t Color)
     // At the start of the file the previous point counts as not visible.
     bool previousVisible = false;
     TScreenPosition previous;
+    size_t pointIndex = 0;
     while (!PackedFileAtEnd()) {
         const int32_t count = ReadPackedRecord();
         for (int32_t k = 0; k < count; ++k) {
-            TMapPoint stored = RecordPoints[k];
-            MapPolarToCartesian(stored);
+            const TMapPoint stored = BorderPointAt(pointIndex++, RecordPoints[k]);
             TMapPoint seen;
             CurrentTransform(stored, seen);
             const bool visible = CurrentIsVisible(seen);
@@ -202,5 +232,6 @@ void ResetMapDrawing()
     CurrentProject = nullptr;
     CurrentIsVisible = nullptr;
     CityMarkerColor = 0;
+    KnownBorderPoints.clear();
     MapFatalEnd = ShowMapFatalMessageAndEnd;
 }

@@ -108,6 +108,13 @@ void Restart()
     StartHook();
 }
 
+// The map, while it is shown, shows the transit and the model of the shown moment.
+void FollowOnWorldMap()
+{
+    if (WorldMapShown)
+        DrawWorldMap(ShownCetMoment());
+}
+
 void ActOnKey(int32_t key)
 {
     switch (key) {
@@ -140,9 +147,11 @@ void ActOnKey(int32_t key)
         break;
     case KeyRight:
         StepShownMoment(+1);
+        FollowOnWorldMap();
         break;
     case KeyLeft:
         StepShownMoment(-1);
+        FollowOnWorldMap();
         break;
     case KeyPageUp:
         DoubleTimeStep();
@@ -152,6 +161,7 @@ void ActOnKey(int32_t key)
         break;
     case KeyHome:
         ReturnToEnteredMoment();
+        FollowOnWorldMap();
         break;
     case KeyPlay:
         TogglePlaying();
@@ -162,6 +172,7 @@ void ActOnKey(int32_t key)
     case KeyApparent:
         ToggleApparentPositions();
         ShowRunStatus();
+        FollowOnWorldMap();
         break;
     case KeyContactCircles:
         ToggleContactCircles();
@@ -177,8 +188,8 @@ void ActOnKey(int32_t key)
         break;
     case KeyNextTransit:
     case KeyPreviousTransit:
-        if (JumpToNeighbouringTransit(key == KeyNextTransit ? 1 : -1) && WorldMapShown)
-            DrawWorldMap(ShownCetMoment());
+        if (JumpToNeighbouringTransit(key == KeyNextTransit ? 1 : -1))
+            FollowOnWorldMap();
         break;
     default:
         break;

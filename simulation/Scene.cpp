@@ -67,17 +67,18 @@ void DrawDiscs()
 
 // The stored point turned into the drawing frame. TransformMapPoint adds the
 // polar coordinates, which neither the projection nor the visibility test
-// reads; the frames of playing and of films are drawn without them, which
-// saves a fifth of a frame's time, and give the same pixels.
+// reads: their two extended arc tangents per point were half of DrawEarth's
+// time. Every picture of the globe, the first scene's too, is drawn without
+// them and has the same pixels.
 void TurnMapPointIntoView(const TMapPoint& Source, TMapPoint& Target)
 {
     Target = Source;
     RotateMapPoint(Drehmatrix, Target);
 }
 
-void DrawMap(TMapTransform transform)
+void DrawMap()
 {
-    DrawEarth(transform, ProjectMapPoint, IsMapPointVisible, ColorWhite, 3, ColorLightRed, true, true, false,
+    DrawEarth(TurnMapPointIntoView, ProjectMapPoint, IsMapPointVisible, ColorWhite, 3, ColorLightRed, true, true, false,
               GridSpacingDegrees, 0, 0);
 }
 
@@ -115,10 +116,10 @@ void ClearStatusStrip()
 
 // Everything after the background: the discs, the map, the circles, the
 // place's cross, the texts.
-void DrawGlobeAndTexts(const TSceneMoment& scene, int32_t textRight, TMapTransform transform)
+void DrawGlobeAndTexts(const TSceneMoment& scene, int32_t textRight)
 {
     DrawDiscs();
-    DrawMap(transform);
+    DrawMap();
     DrawContactCircles();
     DrawPlaceMark();
     ClearStatusStrip();
@@ -163,7 +164,7 @@ void ComputeAndDrawScene()
     // Closed as soon as it is complete, so that a failure in the drawing
     // below cannot leave it open.
     report.Close();
-    DrawGlobeAndTexts(EnteredSceneMoment(), MaxX(), TransformMapPoint);
+    DrawGlobeAndTexts(EnteredSceneMoment(), MaxX());
     MarkMomentDrawn(0);
 }
 
@@ -199,7 +200,7 @@ void DrawSceneFor(const TSceneMoment& scene, int32_t textRight)
     ComputeShadowRadius(scene.Moment.Date, scene.Moment.Time);
     SetWorldWindow();
     DrawBackground();
-    DrawGlobeAndTexts(scene, textRight, TurnMapPointIntoView);
+    DrawGlobeAndTexts(scene, textRight);
 }
 
 void DrawShownScene()

@@ -54,7 +54,9 @@ void DrawSceneFor(const TSceneMoment& scene, int32_t textRight);
 // marked as drawn.
 void DrawShownScene();
 
-// Rotates a copy of the stored point into the drawing frame (Drehmatrix).
+// Rotates a copy of the stored point into the drawing frame (Drehmatrix) and
+// fills its polar part. The scene's own drawings rotate without the polar
+// part, which no view procedure reads.
 void TransformMapPoint(const TMapPoint& Source, TMapPoint& Target);
 // Column from X, row from Z through the world window.
 void ProjectMapPoint(const TMapPoint& Point, int32_t& Column, int32_t& Row);

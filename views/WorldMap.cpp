@@ -80,6 +80,38 @@ struct TMapState {
 };
 TMapState Map;
 
+// The classes of the transit drawn last. Every moment of a transit is
+// classified at its greatest transit, so a map for another moment of it, in
+// the same model and size, needs no new local contacts: stepping through a
+// transit on the map only draws. The greatest transit found from another
+// moment may differ in its last digits (milliseconds in the default model);
+// an hour apart they are still the same transit, the next lies years away.
+constexpr long double SameTransitDays = 1.0L / 24;
+struct TClassifiedTransit {
+    bool Known = false;
+    bool Apparent = false;  // the model it was classified in
+    long double GreatestJulianDate = 0;
+    TVisibilityGrid Grid;
+};
+TClassifiedTransit Classified;
+
+const TVisibilityGrid& TransitClasses(long double greatestJulianDate, const TMapSize& size)
+{
+    const bool known = Classified.Known && Classified.Apparent == ApparentPositions &&
+                       std::fabs(Classified.GreatestJulianDate - greatestJulianDate) < SameTransitDays &&
+                       Classified.Grid.Width == size.Width && Classified.Grid.Height == size.Height;
+    if (!known) {
+        // Known stays false should the classification fail half way.
+        Classified.Known = false;
+        const TCetMoment greatest = CetMomentOf(greatestJulianDate);
+        Classified.Grid = ClassifyWorld(size.Width, size.Height, greatest.Date, greatest.Time);
+        Classified.Apparent = ApparentPositions;
+        Classified.GreatestJulianDate = greatestJulianDate;
+        Classified.Known = true;
+    }
+    return Classified.Grid;
+}
+
 int32_t LineHeight()
 {
     return CharHeight + CharHeight / 3;
@@ -517,6 +549,7 @@ void ResetWorldMap()
 {
     WorldMapShown = false;
     Map = TMapState{};
+    Classified = TClassifiedTransit{};
 }
 
 void DefineWorldMapColours()
@@ -627,17 +660,18 @@ void DrawWorldMap(const TCetMoment& moment)
     SetFillStyle(255, ColorWhite, ColorWhite);
     Bar(0, 0, MaxX() + 1, MaxY() + 1);
     const TLocalCircumstances geocentric = GeocentricCircumstances(moment.Date, moment.Time);
-    TVisibilityGrid grid;
-    if (geocentric.Transit == TLocalTransit::Visible) {
-        // Classified at greatest transit, so that every place's events lie
-        // within reach of the moment.
-        const TCetMoment greatest = CetMomentOf(geocentric.Events[GreatestTransit].JulianDate);
-        grid = ClassifyWorld(size.Width, size.Height, greatest.Date, greatest.Time);
-    } else {
-        grid.Width = size.Width;
-        grid.Height = size.Height;
-        grid.Classes.assign(static_cast<size_t>(grid.Width) * static_cast<size_t>(grid.Height), TVisibility::Nothing);
+    TVisibilityGrid nothingSeen;
+    if (geocentric.Transit != TLocalTransit::Visible) {
+        nothingSeen.Width = size.Width;
+        nothingSeen.Height = size.Height;
+        nothingSeen.Classes.assign(static_cast<size_t>(size.Width) * static_cast<size_t>(size.Height),
+                                   TVisibility::Nothing);
     }
+    // Classified at greatest transit, so that every place's events lie
+    // within reach of the moment.
+    const TVisibilityGrid& grid = geocentric.Transit == TLocalTransit::Visible
+                                      ? TransitClasses(geocentric.Events[GreatestTransit].JulianDate, size)
+                                      : nothingSeen;
     FillClasses(grid);
     DrawGraticule();
     DrawEarth(EquirectangularView, ProjectOnMap, EverywhereVisible, CoastColor(), 1, BorderColor(), true, false, false,

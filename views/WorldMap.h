@@ -51,6 +51,9 @@ void MapPixelOfPlace(const TGeoPlace& place, const TMapSize& size, int32_t& colu
 // Clears the screen and draws the map of the transit the CET moment belongs
 // to, in the current model, with its legend and the status strip. Without a
 // transit near the moment the map shows nothing seen and the legend says so.
+// Another moment of the transit drawn last, in the same model and size,
+// reuses its classes. While the map is shown, the keys that move the shown
+// moment or switch the model draw it again.
 void DrawWorldMap(const TCetMoment& moment);
 // Draws the map of the moment it was last drawn for again (after a film,
 // which draws the globe over it).

@@ -1,9 +1,10 @@
 // DrawEarth of the shipped map data as the program draws it at scale 1 on a
-// 1080 x 1080 drawing square: a globe turned by a rotation of the kind of the
-// transit geometry, visible where y < 0, x and z through the world-to-screen
-// mapping. Then its three layers on their own: coastlines (pen width 3, from
-// memory), borders (streamed from disk at every drawing) and the graticule.
-// Runs in the shipped data folder, which it only reads.
+// 1280 x 1024 screen, in its 1024 x 1024 drawing square: a globe turned by a
+// rotation of the kind of the transit geometry (the cartesian part only, as
+// the scene turns it), visible where y < 0, x and z through the
+// world-to-screen mapping. Then its three layers on their own: coastlines
+// (pen width 3, from memory), borders (streamed from disk at every drawing)
+// and the graticule. Runs in the shipped data folder, which it only reads.
 #include <filesystem>
 
 #include <QGuiApplication>
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr int32_t Side = 1080;
+constexpr int32_t Width = 1280, Side = 1024;
 constexpr long double Scale = 1;
 
 TMatrix ViewRotation;
@@ -23,7 +24,6 @@ void TurnIntoView(const TMapPoint& source, TMapPoint& target)
 {
     target = source;
     RotateMapPoint(ViewRotation, target);
-    MapCartesianToPolar(target);
 }
 
 bool FacesViewer(const TMapPoint& p)
@@ -40,7 +40,7 @@ void ToScreen(const TMapPoint& p, int32_t& column, int32_t& row)
 // The picture, the mapping and the loaded map, once.
 void PrepareScene()
 {
-    CreateSurface(Side * 16 / 9, Side);
+    CreateSurface(Width, Side);
     ResetDrawingState();
     InitPalette();
     SetViewport(0, MaxY(), 0, MaxY());

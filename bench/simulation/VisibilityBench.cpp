@@ -1,12 +1,22 @@
 // What the world map's classes cost: every pixel of a 1280 x 1024 screen's
 // map (1280 x 640) classified for the 2012 transit in the precise and in the
 // default model, the transit prepared anew each time; and one place's class.
+// Then the whole map on that screen with the shipped map data: drawn for a
+// transit new to it, and again for another moment of the same transit, as
+// the arrow keys step while the map is shown.
+#include <filesystem>
+
+#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 #include "astro/PrecisePositions.h"
+#include "earthmap/MapDrawing.h"
+#include "graphics/DrawingKernel.h"
+#include "graphics/FensterGraf.h"
 #include "simulation/Transit.h"
 #include "transit/DefaultModelFit.h"
 #include "transit/Visibility.h"
+#include "views/WorldMap.h"
 
 namespace {
 
@@ -37,6 +47,33 @@ void BM_OnePlace(benchmark::State& state, bool precise)
     ApparentPositions = false;
 }
 
+// The map's first drawing for the 2012 transit: every place classified.
+void BM_WorldMapFresh(benchmark::State& state, bool precise)
+{
+    ApparentPositions = precise;
+    for (auto _ : state) {
+        ResetWorldMap();
+        ResetFittedPlaces();
+        ResetDefaultShadowFit();
+        DrawWorldMap(TCetMoment{Greatest2012, 2.29L});
+    }
+    ApparentPositions = false;
+}
+
+// The map drawn for moments ten minutes apart within the 2012 transit.
+void BM_WorldMapStep(benchmark::State& state, bool precise)
+{
+    ApparentPositions = precise;
+    ResetWorldMap();
+    DrawWorldMap(TCetMoment{Greatest2012, 2.29L});
+    long double time = 2.29L;
+    for (auto _ : state) {
+        time = time == 2.29L ? 2.39L : 2.29L;
+        DrawWorldMap(TCetMoment{Greatest2012, time});
+    }
+    ApparentPositions = false;
+}
+
 }  // namespace
 
 BENCHMARK_CAPTURE(BM_ClassifyWorld, Precise, true)->Arg(1280)->Unit(benchmark::kMillisecond)->Iterations(2);
@@ -44,4 +81,23 @@ BENCHMARK_CAPTURE(BM_ClassifyWorld, Default, false)->Arg(1280)->Unit(benchmark::
 BENCHMARK_CAPTURE(BM_OnePlace, Precise, true)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_OnePlace, Default, false)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+BENCHMARK_CAPTURE(BM_WorldMapFresh, Precise, true)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(BM_WorldMapFresh, Default, false)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(BM_WorldMapStep, Precise, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WorldMapStep, Default, false)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    // The map reads its data here and writes nothing.
+    std::filesystem::current_path(VENUS_SHIPPED_DATA_DIR);
+    StartGraphicsKernel("venusschatten");
+    CreateSurface(1280, 1024);
+    InitGraphics("Courier", 10, 0);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    ReleaseMapData();
+    return 0;
+}

@@ -1,6 +1,9 @@
 // Map drawing through recording view procedures onto the kernel's picture.
 #include <cmath>
+#include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -245,6 +248,41 @@ TEST_F(MapDrawingTest, EveryPointOfAPackedFileIsProjectedVisibleOrNot)
     EXPECT_FALSE(Red(125, 100));
     EXPECT_FALSE(Red(140, 110)) << "no line from an invisible point";
     EXPECT_TRUE(Red(125, 130));
+}
+
+// Border points reach the view procedures as read, with the cartesian part
+// of their polar part, also when the file changed since the last drawing.
+std::vector<std::pair<int32_t, int32_t>> BorderPointsSeen;
+int StaleCartesianParts = 0;
+void CheckCartesianPart(const TMapPoint& source, TMapPoint& target)
+{
+    TMapPoint fresh = source;
+    MapPolarToCartesian(fresh);
+    StaleCartesianParts += std::memcmp(&fresh, &source, sizeof fresh) != 0;
+    int32_t column = 0, row = 0;
+    CodeGrid(source, column, row);
+    BorderPointsSeen.emplace_back(column, row);
+    target = source;
+}
+
+TEST_F(MapDrawingTest, EveryDrawingOfABorderFileTurnsWhatItReadsNow)
+{
+    using TPoints = std::vector<std::pair<int32_t, int32_t>>;
+    const TPoints first = {{100, 100}, {150, 100}}, second = {{100, 120}, {150, 100}, {170, 90}};
+    TPoints expected;
+    for (const TPoints* points : {&first, &second, &second, &first, &second}) {
+        std::string bytes;
+        for (const auto& [column, row] : *points)
+            bytes += OnePointRecord(bytes.empty(), column, row);
+        WriteFile(BorderFile, bytes);
+        CurrentTransform = CheckCartesianPart;
+        CurrentProject = CodeGrid;
+        CurrentIsVisible = WestOfInvisibleFrom;
+        DrawMapFile(BorderFile, ColorRed);
+        expected.insert(expected.end(), points->begin(), points->end());
+    }
+    EXPECT_EQ(BorderPointsSeen, expected);
+    EXPECT_EQ(StaleCartesianParts, 0);
 }
 
 TEST_F(MapDrawingTest, TheBorderFixtureDrawsItsStepsAndItsContinuation)

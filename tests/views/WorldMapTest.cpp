@@ -268,6 +268,83 @@ TEST_F(WorldMapTest, KeyWShowsTheMapAndTheGlobeAgain)
     EXPECT_EQ(SquareIndices(), globe);
 }
 
+// ---- the map follows the shown moment ----------------------------------------------
+
+// The map's picture above the status strip on the 1280 x 1024 screen.
+std::vector<uint8_t> MapPicture()
+{
+    return Rows(0, WorldMapLayout(1280, 1024).StripTop - 1);
+}
+
+// The class colour at an open-sea place of the whole 2012 transit.
+int32_t PacificColour()
+{
+    int32_t column = 0, row = 0;
+    MapPixelOfPlace(TGeoPlace{10 * Degree, -170 * Degree}, WorldMapSize(1280, 1024), column, row);
+    return PixelColorIndex(column, row);
+}
+
+// The map the shown moment has when it is drawn from scratch.
+std::vector<uint8_t> FreshMapOfShownMoment()
+{
+    const bool shown = WorldMapShown;
+    ResetWorldMap();
+    WorldMapShown = shown;
+    DrawWorldMap(ShownCetMoment());
+    return MapPicture();
+}
+
+TEST_F(WorldMapTest, ArrowsAndHomeRedrawTheMapForTheShownMoment)
+{
+    Ticks("w", 1);
+    const std::vector<uint8_t> transit2012 = MapPicture();
+    ASSERT_EQ(PacificColour(), VisibilityColor(TVisibility::Whole));
+    Ticks("\x13\x13\x13\x13\x13\x13", 6);  // page up: the longest step, 8 hours
+    // A day after the entered moment of the evening of 5 June 2012 the
+    // transit (NASA/GSFC: 22:09 to 04:49 UT) is long over.
+    Ticks("\x0e\x0e\x0e", 3);  // right arrow
+    EXPECT_EQ(ShownOffsetSeconds, 3 * 8 * 3600);
+    ASSERT_TRUE(WorldMapShown);
+    EXPECT_EQ(PacificColour(), VisibilityColor(TVisibility::Nothing));
+    EXPECT_NE(MapPicture(), transit2012) << "the legend says that there is no transit";
+    Ticks("\x11", 1);  // Home
+    EXPECT_EQ(MapPicture(), transit2012);
+    Ticks("\x0d\x0d\x0d", 3);  // left arrow: a day before
+    EXPECT_EQ(PacificColour(), VisibilityColor(TVisibility::Nothing));
+    Ticks("\x0e\x0e\x0e\x0e", 4);  // 8 hours after the entered moment, an hour after the end
+    EXPECT_EQ(MapPicture(), transit2012) << "another moment of the same transit, the same map";
+    EXPECT_TRUE(WorldMapShown);
+}
+
+TEST_F(WorldMapTest, KeyKRedrawsTheMapInTheOtherModel)
+{
+    Ticks("w", 1);
+    const std::vector<uint8_t> precise = MapPicture();
+    Ticks("k", 1);
+    ASSERT_FALSE(ApparentPositions);
+    ASSERT_TRUE(WorldMapShown);
+    const std::vector<uint8_t> simple = MapPicture();
+    EXPECT_NE(simple, precise) << "the legend names the model";
+    EXPECT_EQ(simple, FreshMapOfShownMoment());
+    Ticks("k", 1);
+    EXPECT_EQ(MapPicture(), precise) << "the map of the first model again";
+}
+
+TEST_F(WorldMapTest, KeysNAndVRedrawTheMapOfTheNeighbouringTransit)
+{
+    Ticks("w", 1);
+    const std::vector<uint8_t> transit2012 = MapPicture();
+    Ticks("n", 1);  // greatest transit of 2012, later that night
+    EXPECT_EQ(MapPicture(), transit2012);
+    Ticks("n", 1);  // 2117
+    ASSERT_TRUE(WorldMapShown);
+    const std::vector<uint8_t> transit2117 = MapPicture();
+    EXPECT_NE(transit2117, transit2012);
+    EXPECT_EQ(transit2117, FreshMapOfShownMoment());
+    Ticks("v", 1);
+    EXPECT_EQ(MapPicture(), transit2012);
+}
+
 // ---- cities ------------------------------------------------------------------------
 
 TEST_F(WorldMapTest, CitiesByNameAndNearAPlace)
