@@ -17,8 +17,6 @@
 #include "views/StatusColumn.h"
 #include "views/TextPanel.h"
 
-bool WorldMapShown = false;
-
 namespace {
 
 constexpr long double GridSpacingDegrees = 30;
@@ -394,10 +392,10 @@ void DrawPlaceCross(int32_t column, int32_t row)
 
 void DrawPickedPlace()
 {
-    if (!PlacePicked)
+    if (!CurrentRun().PlacePicked)
         return;
     int32_t column = 0, row = 0;
-    MapPixelOfPlace(PickedPlace, Map.Layout.Map, column, row);
+    MapPixelOfPlace(CurrentRun().PickedPlace, Map.Layout.Map, column, row);
     DrawPlaceCross(column, row);
 }
 
@@ -470,7 +468,7 @@ void DrawLegend(const TLocalCircumstances& geocentric, int32_t top, int32_t bott
     LineSample(half, y, box, InnerLimitColor());
     OutTextXY(half + 3 * box, y, LimitText(false), ColorBlack);
     write(left + 3 * box, LimitText(true));
-    if (PlacePicked) {
+    if (CurrentRun().PlacePicked) {
         DrawPlaceCross(left + box, y + box / 2);
         write(left + 3 * box, NotesText(true));
     } else {
@@ -515,7 +513,7 @@ void DrawStrip()
 
 void ResetWorldMap()
 {
-    WorldMapShown = false;
+    ChangeRun().WorldMapShown = false;
     Map = TMapState{};
 }
 
@@ -661,8 +659,8 @@ void RedrawWorldMap()
 
 void ToggleWorldMap()
 {
-    WorldMapShown = !WorldMapShown;
-    if (WorldMapShown)
+    ChangeRun().WorldMapShown = !CurrentRun().WorldMapShown;
+    if (CurrentRun().WorldMapShown)
         DrawWorldMap(ShownCetMoment());
     else
         DrawShownScene();
@@ -670,7 +668,7 @@ void ToggleWorldMap()
 
 void RefreshWorldMapStrip()
 {
-    if (WorldMapShown && Map.Drawn)
+    if (CurrentRun().WorldMapShown && Map.Drawn)
         DrawStrip();
 }
 

@@ -215,15 +215,15 @@ TEST_F(ProgramTest, TheWorldMapTakesNoClicks)
     ASSERT_TRUE(WaitFor([] { return ApparentPositions; }));
     const int32_t cx = WorldToScreenX(0), cy = WorldToScreenY(0);
     PressKey('w');
-    ASSERT_TRUE(WaitFor([] { return WorldMapShown; }));
+    ASSERT_TRUE(WaitFor([] { return CurrentRun().WorldMapShown; }));
     QTest::mouseClick(Grundfenster, Qt::LeftButton, {}, QPoint(cx, cy));
     QTest::qWait(100);
-    EXPECT_FALSE(PlacePicked);
-    EXPECT_TRUE(WorldMapShown);
+    EXPECT_FALSE(CurrentRun().PlacePicked);
+    EXPECT_TRUE(CurrentRun().WorldMapShown);
     PressKey('w');
-    ASSERT_TRUE(WaitFor([] { return !WorldMapShown; }));
+    ASSERT_TRUE(WaitFor([] { return !CurrentRun().WorldMapShown; }));
     QTest::mouseClick(Grundfenster, Qt::LeftButton, {}, QPoint(cx, cy));
-    EXPECT_TRUE(WaitFor([] { return PlacePicked; })) << "the globe takes clicks again";
+    EXPECT_TRUE(WaitFor([] { return CurrentRun().PlacePicked; })) << "the globe takes clicks again";
 }
 
 // A click on the globe picks the place under it and draws its cross and panel;
@@ -235,9 +235,9 @@ TEST_F(ProgramTest, AClickPicksAPlaceAndKSwitchesTheMode)
     const QImage columnBefore = ColumnImage();
     const int32_t cx = WorldToScreenX(0), cy = WorldToScreenY(0);
     QTest::mouseClick(Grundfenster, Qt::LeftButton, {}, QPoint(cx, cy));
-    ASSERT_TRUE(WaitFor([] { return PlacePicked; }));
+    ASSERT_TRUE(WaitFor([] { return CurrentRun().PlacePicked; }));
     int32_t column = 0, row = 0;
-    ASSERT_TRUE(PixelOfPlace(PickedPlace, column, row));
+    ASSERT_TRUE(PixelOfPlace(CurrentRun().PickedPlace, column, row));
     EXPECT_LE(std::abs(column - cx), 1);
     EXPECT_LE(std::abs(row - cy), 1);
     EXPECT_EQ(PixelColorIndex(cx + PlaceMarkArm - 1, row), ColorYellow) << "the cross";
@@ -245,10 +245,10 @@ TEST_F(ProgramTest, AClickPicksAPlaceAndKSwitchesTheMode)
     // A click on the column keeps the place whose times it shows.
     QTest::mouseClick(Grundfenster, Qt::LeftButton, {}, QPoint(MaxY() + 20, MaxY() / 2));
     QTest::qWait(50);
-    EXPECT_TRUE(PlacePicked);
+    EXPECT_TRUE(CurrentRun().PlacePicked);
 
     QTest::mouseClick(Grundfenster, Qt::LeftButton, {}, QPoint(2, 2));
-    ASSERT_TRUE(WaitFor([] { return !PlacePicked; }));
+    ASSERT_TRUE(WaitFor([] { return !CurrentRun().PlacePicked; }));
     EXPECT_EQ(ColumnImage(), columnBefore);
 
     PressKey('k');
