@@ -291,7 +291,7 @@ void RequireWorldMapMemory(const TProgramOptions& options)
 // The installed data beside the executable and the folder for the output.
 void FindProgramFolders(const std::string& executablePath)
 {
-    InstalledDataFolder = InstalledDataFolderFor(executablePath);
+    SetInstalledDataFolder(InstalledDataFolderFor(executablePath));
     ChooseOutputFolder();
 }
 
@@ -399,7 +399,7 @@ void StartProgram(const std::string& executablePath, const TEnteredTexts& texts,
     StartGraphicsKernel(executablePath);
     ReleaseMapData();
     ResetRunState();
-    DefaultTexts = texts;
+    ProposeTexts(texts);
     ProtectProgramInputs(executablePath);
     Grundfenster = new TGrundfenster(QSize(windowWidth, windowHeight));
     EingabeDialog = new TEingabeDialog;
@@ -429,9 +429,10 @@ void ResolvePlaceCity(TProgramOptions& options)
 void ApplyViewOptions(const TProgramOptions& options)
 {
     ApparentPositions = options.Apparent;
-    PlacePicked = options.PlaceGiven;
     if (options.PlaceGiven)
-        PickedPlace = TGeoPlace{options.PlaceLatitude * Pi / 180, options.PlaceLongitude * Pi / 180};
+        PickPlace(TGeoPlace{options.PlaceLatitude * Pi / 180, options.PlaceLongitude * Pi / 180});
+    else
+        ResetPickedPlace();
 }
 
 void RunBatch(const std::string& executablePath, const TProgramOptions& options)
@@ -439,14 +440,14 @@ void RunBatch(const std::string& executablePath, const TProgramOptions& options)
     StartGraphicsKernel(executablePath);
     ReleaseMapData();
     ResetRunState();
-    DefaultTexts = options.Texts;
+    ProposeTexts(options.Texts);
     ScreenWidth = options.Width;
     ScreenHeight = options.Height;
     CreateSurface(options.Width, options.Height);
     ProtectProgramInputs(executablePath);
     InitGraphics("Courier", 10, 0);
     SetTextCursor(CharWidth, CharHeight);
-    MapFatalEnd = RaiseMapFatalEnd;
+    SetMapFatalEnd(RaiseMapFatalEnd);
     ApplyViewOptions(options);
     RefuseSharedOutputs(options);
     RequireWorldMapMemory(options);
@@ -481,8 +482,8 @@ void RunBatch(const std::string& executablePath, const TProgramOptions& options)
     if (!options.MapFile.empty())
         std::cout << "Karte: " << options.MapFile << "\n";
     if (options.PlaceGiven) {
-        TLocalCircumstances c = ComputeLocalCircumstances(PickedPlace, TransitDate, TransitTime);
-        c.PlaceName = NearestCityName(PickedPlace);
+        TLocalCircumstances c = ComputeLocalCircumstances(CurrentRun().PickedPlace, TransitDate, TransitTime);
+        c.PlaceName = NearestCityName(CurrentRun().PickedPlace);
         std::cout << TerminalModelLine() << "\n";
         for (const std::string& line : TerminalLines(c))
             std::cout << line << "\n";
@@ -569,7 +570,7 @@ int RunProgram(int argc, char** argv)
     const std::string path = ExecutablePath(argc > 0 ? argv[0] : nullptr);
     // Every data file is looked for in the same folders in every mode, the
     // city of --place and the table of --cities too.
-    InstalledDataFolder = InstalledDataFolderFor(path);
+    SetInstalledDataFolder(InstalledDataFolderFor(path));
     try {
         ResolvePlaceCity(options);
         if (options.Cities)

@@ -11,14 +11,16 @@
 #include "graphics/DrawingKernel.h"
 #include "graphics/FensterGraf.h"
 
+namespace {
+
 TMapFatalEnd MapFatalEnd = ShowMapFatalMessageAndEnd;
 
+// The view procedures of the current DrawEarth, where DrawMapFile finds them.
 TMapTransform CurrentTransform = nullptr;
 TMapProjection CurrentProject = nullptr;
 TMapVisibility CurrentIsVisible = nullptr;
+// Screen positions of the packed record being drawn.
 std::array<TScreenPosition, MaxRecordSteps + 2> RecordPositions;
-
-namespace {
 
 int32_t CityMarkerColor = 0;
 // A city this far off any screen is not drawn: its marker and name offsets
@@ -180,7 +182,7 @@ void DrawPackedRecords(int32_t Color)
     while (!PackedFileAtEnd()) {
         const int32_t count = ReadPackedRecord();
         for (int32_t k = 0; k < count; ++k) {
-            const TMapPoint stored = BorderPointAt(pointIndex++, RecordPoints[k]);
+            const TMapPoint stored = BorderPointAt(pointIndex++, RecordPoints()[k]);
             TMapPoint seen;
             CurrentTransform(stored, seen);
             const bool visible = CurrentIsVisible(seen);
@@ -222,6 +224,18 @@ void DrawCityMarker(int32_t Column, int32_t Row)
     for (int32_t i = -1; i <= 1; ++i)
         for (int32_t j = -1; j <= 1; ++j)
             PutPixel(Column + i, Row + j, CityMarkerColor);
+}
+
+void SetMapFatalEnd(TMapFatalEnd fatalEnd)
+{
+    MapFatalEnd = fatalEnd;
+}
+
+void UseViewProcedures(TMapTransform Transform, TMapProjection Project, TMapVisibility IsVisible)
+{
+    CurrentTransform = Transform;
+    CurrentProject = Project;
+    CurrentIsVisible = IsVisible;
 }
 
 void ResetMapDrawing()

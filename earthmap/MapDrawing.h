@@ -28,28 +28,24 @@ void ReleaseMapData();
 // screen: the interactive program waits for a confirmation and ends; a batch
 // run reports the message and ends with an error; tests raise.
 using TMapFatalEnd = void (*)(const std::string& message);
-extern TMapFatalEnd MapFatalEnd;
+void SetMapFatalEnd(TMapFatalEnd fatalEnd);
 // The default: the message once more on the screen's last text row (the running
 // text may have left the screen after a long title screen), WaitForConfirmation,
 // EndProgram(1).
 void ShowMapFatalMessageAndEnd(const std::string& message);
 // Writes the message with a bell (code 7) as a screen text line, then runs
-// MapFatalEnd; raises IoError with the message should the slot return.
+// the fatal end; raises IoError with the message should the slot return.
 [[noreturn]] void EndForMissingMapFile(const std::string& message);
 
 // ---- layers ------------------------------------------------------------------
-// The view procedures of the current DrawEarth, where DrawMapFile finds them.
-extern TMapTransform CurrentTransform;
-extern TMapProjection CurrentProject;
-extern TMapVisibility CurrentIsVisible;
+// The view procedures DrawMapFile draws with; DrawEarth sets its own.
+void UseViewProcedures(TMapTransform Transform, TMapProjection Project, TMapVisibility IsVisible);
 
 inline constexpr int32_t JumpLimit = 200;  // pixels, exclusive
 
 struct TScreenPosition {
     int32_t Column = 0, Row = 0;
 };
-// Screen positions of the packed record being drawn.
-extern std::array<TScreenPosition, MaxRecordSteps + 2> RecordPositions;
 
 // Draws the first Count entries of the table as polylines; entries without
 // points are skipped. An invisible point is not projected: the next visible

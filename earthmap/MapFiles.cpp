@@ -35,12 +35,14 @@ bool CitiesLoaded = false;
 
 bool WordDeltaMode = false;
 bool StartsNewLine = false;
+
+namespace {
+
+// The packed-record reader's buffers.
 std::array<uint8_t, 5> RecordHeaderBytes;
 std::array<uint8_t, MaxRecordSteps + 1> ByteDeltas;
 std::array<uint16_t, MaxRecordSteps> WordDeltas;
-std::array<TMapPoint, MaxRecordSteps + 1> RecordPoints;
-
-namespace {
+std::array<TMapPoint, MaxRecordSteps + 1> Points;
 
 // A loaded latitude may lie up to one code step beyond a pole: the packed
 // formats round to that grid.
@@ -414,13 +416,13 @@ void LoadCompactCoastRecords()
         while (!PackedFileAtEnd()) {
             const int32_t count = ReadPackedRecord();
             for (int32_t k = 0; k < count; ++k) {
-                float longitude = RecordPoints[k].Longitude;
+                float longitude = Points[k].Longitude;
                 // The stored longitude comes into [0, 2 pi] by one turn; the running one stays as it is.
                 if (longitude > TwoPi)
                     longitude = static_cast<float>(longitude - TwoPi);
                 else if (longitude < 0)
                     longitude = static_cast<float>(longitude + TwoPi);
-                coast.Add(PointAt(longitude, RecordPoints[k].Latitude));
+                coast.Add(PointAt(longitude, Points[k].Latitude));
             }
             coast.EndSegment();
         }
@@ -587,13 +589,18 @@ int32_t ReadPackedRecord()
             latitude = static_cast<float>(latitude + step.Latitude);
             CheckLatitude(latitude, PackedName, RecordWhere() + ", Punkt " + std::to_string(k + 1));
         }
-        TMapPoint& p = RecordPoints[k];
+        TMapPoint& p = Points[k];
         p = TMapPoint{};
         p.Longitude = longitude;
         p.Latitude = latitude;
         p.Radius = 1;
     }
     return steps + 1;
+}
+
+const std::array<TMapPoint, MaxRecordSteps + 1>& RecordPoints()
+{
+    return Points;
 }
 
 // ---- cities ----------------------------------------------------------------------------

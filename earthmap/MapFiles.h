@@ -74,15 +74,9 @@ extern TMapSegment Cities;                  // the cities in file order
 extern std::vector<std::string> CityNames;  // parallel to Cities, at most 20 bytes each
 extern bool CitiesLoaded;
 
-// The packed-record reader: mode, start flag of the header read last, buffers.
+// The packed-record reader: mode and start flag of the header read last.
 extern bool WordDeltaMode;  // two-byte steps ("_0" files) instead of one-byte steps
 extern bool StartsNewLine;
-extern std::array<uint8_t, 5> RecordHeaderBytes;
-extern std::array<uint8_t, MaxRecordSteps + 1> ByteDeltas;
-extern std::array<uint16_t, MaxRecordSteps> WordDeltas;
-// Points of the record read last by ReadPackedRecord: polar part only, Radius
-// 1, the running longitude not wrapped.
-extern std::array<TMapPoint, MaxRecordSteps + 1> RecordPoints;
 
 // ---- reading -----------------------------------------------------------------
 // The whole map file, read only when it is a regular file (a pipe, a device
@@ -140,7 +134,7 @@ bool PackedFileAtEnd();
 // 1023, the first point's longitude (L K, or L K - pi in one-byte mode) and
 // latitude ((B / 8191) pi - pi/2), StartsNewLine.
 void ReadRecordHeader(int32_t& Count, float& Longitude, float& Latitude);
-// Reads Count (0 to 1023) steps into WordDeltas or ByteDeltas; returns how
+// Reads Count (0 to 1023) steps into the reader's buffer; returns how
 // many whole steps the file held (fewer only when it ends inside the block,
 // which ReadPackedRecord raises as a format error).
 int32_t ReadDeltaBlock(int32_t Count);
@@ -158,6 +152,9 @@ TMapStep DecodeWordDelta(uint16_t Code);
 // returns its point count (1 + steps). Latitudes are checked; steps cut short
 // by the end of the file raise DataFormatError naming file and record.
 int32_t ReadPackedRecord();
+// Points of the record read last by ReadPackedRecord: polar part only, Radius
+// 1, the running longitude not wrapped.
+const std::array<TMapPoint, MaxRecordSteps + 1>& RecordPoints();
 
 // ---- cities -----------------------------------------------------------------
 // Fills Cities and CityNames from "CITY.DAT"; nothing when loaded or when the

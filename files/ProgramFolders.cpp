@@ -13,10 +13,10 @@
 
 namespace fs = std::filesystem;
 
-std::string InstalledDataFolder;
-std::string OutputFolder;
-
 namespace {
+
+std::string Installed;
+std::string Output;
 
 constexpr char OutputSubfolder[] = "venusschatten";
 
@@ -33,6 +33,26 @@ bool Exists(const std::string& name)
 
 }  // namespace
 
+void SetInstalledDataFolder(const std::string& folder)
+{
+    Installed = folder;
+}
+
+const std::string& InstalledDataFolder()
+{
+    return Installed;
+}
+
+void SetOutputFolder(const std::string& folder)
+{
+    Output = folder;
+}
+
+const std::string& OutputFolder()
+{
+    return Output;
+}
+
 std::string InstalledDataFolderFor(const std::string& executablePath)
 {
     return (fs::path(executablePath).parent_path() / VENUS_DATA_FROM_BIN).lexically_normal().string();
@@ -40,23 +60,23 @@ std::string InstalledDataFolderFor(const std::string& executablePath)
 
 std::string DataFilePath(const std::string& name)
 {
-    if (name.empty() || Exists(name) || InstalledDataFolder.empty() || fs::path(name).has_parent_path())
+    if (name.empty() || Exists(name) || Installed.empty() || fs::path(name).has_parent_path())
         return name;
-    const std::string installed = (fs::path(InstalledDataFolder) / name).string();
+    const std::string installed = (fs::path(Installed) / name).string();
     return Exists(installed) ? installed : name;
 }
 
 std::vector<std::string> DataFileCandidates(const std::string& name)
 {
     std::vector<std::string> names{name};
-    if (!InstalledDataFolder.empty() && !fs::path(name).has_parent_path())
-        names.push_back((fs::path(InstalledDataFolder) / name).string());
+    if (!Installed.empty() && !fs::path(name).has_parent_path())
+        names.push_back((fs::path(Installed) / name).string());
     return names;
 }
 
 void ChooseOutputFolder()
 {
-    OutputFolder = OutputFolderFor(CurrentDirectoryWritable());
+    Output = OutputFolderFor(CurrentDirectoryWritable());
 }
 
 std::string OutputFolderFor(bool currentDirectoryWritable)
@@ -76,19 +96,19 @@ std::string OutputFolderFor(bool currentDirectoryWritable)
 
 std::string OutputPath(const std::string& name)
 {
-    return OutputFolder.empty() ? name : (fs::path(OutputFolder) / name).string();
+    return Output.empty() ? name : (fs::path(Output) / name).string();
 }
 
 std::string OutputFolderNote()
 {
-    if (OutputFolder.empty())
+    if (Output.empty())
         return {};
     // Short, so that a long path still fits a small screen.
-    return "Protokoll und Bilder in " + Windows1252FromQString(QString::fromStdString(OutputFolder));
+    return "Protokoll und Bilder in " + Windows1252FromQString(QString::fromStdString(Output));
 }
 
 void ResetProgramFolders()
 {
-    InstalledDataFolder.clear();
-    OutputFolder.clear();
+    Installed.clear();
+    Output.clear();
 }

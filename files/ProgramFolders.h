@@ -16,12 +16,13 @@
 std::string InstalledDataFolderFor(const std::string& executablePath);
 // Set by the program at its start; empty (tests, a run from the build tree)
 // means the current directory only.
-extern std::string InstalledDataFolder;
+void SetInstalledDataFolder(const std::string& folder);
+const std::string& InstalledDataFolder();
 
 // The data file of that name: the name itself when something of that name is
 // in the current directory (also a folder or an unreadable file, so that the
 // reader names what is wrong with it) or when the name has a folder of its
-// own; else the file in InstalledDataFolder when that exists; else the name,
+// own; else the file in the installed data folder when that exists; else the name,
 // so that a message names the file that was looked for.
 std::string DataFilePath(const std::string& name);
 // Every place the program could read the data file of that name from, used
@@ -30,15 +31,16 @@ std::string DataFilePath(const std::string& name);
 std::vector<std::string> DataFileCandidates(const std::string& name);
 
 // The folder the program writes into; empty for the current directory.
-extern std::string OutputFolder;
-// Sets OutputFolder to OutputFolderFor(whether the current directory can be
+void SetOutputFolder(const std::string& folder);
+const std::string& OutputFolder();
+// Sets the output folder to OutputFolderFor(whether the current directory can be
 // written).
 void ChooseOutputFolder();
 // Empty when the current directory can be written, else "venusschatten"
 // inside the user's pictures folder (created). When that cannot be made
 // either, empty again: each writer then reports its own failure.
 std::string OutputFolderFor(bool currentDirectoryWritable);
-// The name inside OutputFolder (the name itself for the current directory).
+// The name inside the output folder (the name itself for the current directory).
 std::string OutputPath(const std::string& name);
 // When the output does not go to the current directory, the line saying where
 // it goes (Windows-1252); else empty.

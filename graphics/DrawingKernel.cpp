@@ -31,10 +31,11 @@ uint8_t VerticalJustify = 0;
 int32_t TextBackground = 0;
 int32_t CharWidth = 0, CharHeight = 0;
 int32_t ScreenWidth = 0, ScreenHeight = 0;
-TShownSize ShownSize = nullptr;
 std::string StatusText;
 
 namespace {
+
+TShownSize ShownSize = nullptr;
 
 // ---- the standard palette ----------------------------------------------------
 // Red, green, blue in 6-bit steps (0..63); InitPalette multiplies them by 4.
@@ -811,4 +812,9 @@ void DrawTextAt(int32_t left, int32_t top, const std::string& text)
 {
     const auto& s = State();
     DrawTextCell(left, top, QStringFromWindows1252(text), s.TextTransparent ? nullptr : &s.BrushColor);
+}
+
+void SetShownSize(TShownSize shownSize)
+{
+    ShownSize = shownSize;
 }

@@ -27,7 +27,7 @@ extern int32_t ScreenWidth, ScreenHeight;
 // The size of the window that shows the picture, when one does; MaxX and MaxY
 // stay within it. The main window sets it while it exists; null otherwise.
 using TShownSize = bool (*)(int32_t& width, int32_t& height);
-extern TShownSize ShownSize;
+void SetShownSize(TShownSize shownSize);
 // The status text that the main window's caption shows after ": "; ClearScreen
 // empties it.
 extern std::string StatusText;

@@ -5,6 +5,7 @@
 #include <deque>
 #include <exception>
 #include <iostream>
+#include <utility>
 
 #include <QApplication>
 #include <QEventLoop>
@@ -92,10 +93,40 @@ std::string ProgramBaseName;
 THook StartHook = DoNothing;
 THook TimerHook = DoNothing;
 bool ProgramStarted = false;
-TEndProgram EndProgram = EndProgramNow;
-TShowErrorMessage ShowErrorMessage = ShowErrorMessageBox;
-int32_t ConfirmationTimeoutMs = 10000;
 TGrundfenster* Grundfenster = nullptr;
+
+namespace {
+
+TEndProgram EndSlot = EndProgramNow;
+TShowErrorMessage ErrorMessageSlot = ShowErrorMessageBox;
+int32_t ConfirmationTimeoutMs = 10000;
+
+}  // namespace
+
+void EndProgram(int exitCode)
+{
+    EndSlot(exitCode);
+}
+
+TEndProgram SetEndProgram(TEndProgram end)
+{
+    return std::exchange(EndSlot, end);
+}
+
+void ShowErrorMessage(const std::string& text)
+{
+    ErrorMessageSlot(text);
+}
+
+void SetShowErrorMessage(TShowErrorMessage show)
+{
+    ErrorMessageSlot = show;
+}
+
+void SetConfirmationTimeout(int32_t milliseconds)
+{
+    ConfirmationTimeoutMs = milliseconds;
+}
 
 // ---- kernel start and program name ---------------------------------------
 
@@ -227,11 +258,11 @@ void WaitForConfirmation()
 TGrundfenster::TGrundfenster(QSize clientSize)
 {
     Grundfenster = this;
-    ShownSize = [](int32_t& width, int32_t& height) {
+    SetShownSize([](int32_t& width, int32_t& height) {
         width = Grundfenster->width();
         height = Grundfenster->height();
         return true;
-    };
+    });
     const bool framed = !clientSize.isEmpty();
     setWindowFlags(framed ? Qt::Window : Qt::Window | Qt::FramelessWindowHint);
     setCursor(Qt::CrossCursor);
@@ -265,7 +296,7 @@ TGrundfenster::~TGrundfenster()
 {
     if (Grundfenster == this) {
         Grundfenster = nullptr;
-        ShownSize = nullptr;
+        SetShownSize(nullptr);
     }
 }
 

@@ -47,26 +47,29 @@ int KeyCodeForKeyDown(int qtKey, Qt::KeyboardModifiers modifiers, Qt::MouseButto
 // Key code of a typed character (Unicode), or -1 when Windows-1252 lacks it.
 int KeyCodeForCharacter(char32_t character);
 
-// Ends the process with the given exit code (default: flushes the standard
-// streams and calls std::exit). A slot so that tests can watch it. Ctrl+C,
-// closing the window and "Abbruch" in the input dialog end with code 0.
+// Ends the process with the given exit code through the slot (default:
+// flushes the standard streams and calls std::exit), so that tests can watch
+// it. Ctrl+C, closing the window and "Abbruch" in the input dialog end with
+// code 0.
 using TEndProgram = void (*)(int exitCode);
-extern TEndProgram EndProgram;
-void EndProgramNow(int exitCode);  // the default
+void EndProgram(int exitCode);
+TEndProgram SetEndProgram(TEndProgram end);  // returns the slot it replaced
+void EndProgramNow(int exitCode);            // the default
 
 // Shows the text of an error that escaped TimerHook (Windows-1252 bytes).
 // Default: a modal message box over the main window. While it is up the
 // ticks go on repainting, but TimerHook is not called, so a failure that
 // repeats on every tick cannot stack up boxes.
 using TShowErrorMessage = void (*)(const std::string& text);
-extern TShowErrorMessage ShowErrorMessage;
+void ShowErrorMessage(const std::string& text);
+void SetShowErrorMessage(TShowErrorMessage show);
 void ShowErrorMessageBox(const std::string& text);  // the default
 
 // Keeps a fatal message's screen up (repainted, TimerHook not called) until a
-// key is pressed in the main window or ConfirmationTimeoutMs pass. Without a
-// main window there is nobody to confirm, and it returns at once.
-extern int32_t ConfirmationTimeoutMs;  // 10000
+// key is pressed in the main window or the confirmation timeout (10 s) passes.
+// Without a main window there is nobody to confirm, and it returns at once.
 void WaitForConfirmation();
+void SetConfirmationTimeout(int32_t milliseconds);
 
 // The constructor runs the window creation (screen size, picture, font
 // metrics, caption, text cursor), starts the timer and shows the window

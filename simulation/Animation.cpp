@@ -1,19 +1,12 @@
 #include "simulation/Animation.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 
 #include "simulation/RunState.h"
 #include "transit/Contacts.h"
 #include "transit/TransitSearch.h"
-
-int64_t ShownOffsetSeconds = 0;
-int32_t TimeStepSeconds = FirstTimeStepSeconds;
-bool Playing = false;
-bool PlayingBackwards = false;
-TWallClock AnimationClock = SteadyClockMs;
 
 namespace {
 
@@ -27,23 +20,6 @@ long double JulianDateAtOffset(int64_t offsetSeconds)
     return EnteredJulianDate() + static_cast<long double>(offsetSeconds) / SecondsPerDay;
 }
 
-// Moves only to a moment whose date and texts can be formed, so that a move
-// beyond the calendar fails once instead of on every following tick.
-void MoveShownMomentTo(int64_t offsetSeconds)
-{
-    if (offsetSeconds != 0) {
-        try {
-            const long double jd = JulianDateAtOffset(offsetSeconds);
-            CetMomentOf(jd);
-            DateTextOf(jd);
-        } catch (...) {
-            Playing = false;
-            throw;
-        }
-    }
-    ShownOffsetSeconds = offsetSeconds;
-}
-
 // The clock time rounded to the minute: the CET moment on the grid of whole
 // minutes, then its date and time.
 TClockTime MinuteOf(long double julianDate)
@@ -54,69 +30,91 @@ TClockTime MinuteOf(long double julianDate)
 
 }  // namespace
 
-int64_t SteadyClockMs()
-{
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
-
 void ResetAnimationState()
 {
-    TimeStepSeconds = FirstTimeStepSeconds;
-    AnimationClock = SteadyClockMs;
-    PlayingBackwards = false;
+    TRunState& run = ChangeRun();
+    run.TimeStepSeconds = FirstTimeStepSeconds;
+    run.AnimationClock = SteadyClockMs;
+    run.PlayingBackwards = false;
     ResetShownMoment();
     DrawnKnown = false;
 }
 
+void UseWallClock(TWallClock clock)
+{
+    ChangeRun().AnimationClock = clock;
+}
+
 void ResetShownMoment()
 {
-    ShownOffsetSeconds = 0;
-    Playing = false;
+    ChangeRun().ShownOffsetSeconds = 0;
+    ChangeRun().Playing = false;
     NextFrameDueMs = 0;
+}
+
+// Moves only to a moment whose date and texts can be formed, so that a move
+// beyond the calendar fails once instead of on every following tick.
+void MoveShownMoment(int64_t offsetSeconds)
+{
+    if (offsetSeconds != 0) {
+        try {
+            const long double jd = JulianDateAtOffset(offsetSeconds);
+            CetMomentOf(jd);
+            DateTextOf(jd);
+        } catch (...) {
+            ChangeRun().Playing = false;
+            throw;
+        }
+    }
+    ChangeRun().ShownOffsetSeconds = offsetSeconds;
 }
 
 void ReturnToEnteredMoment()
 {
-    MoveShownMomentTo(0);
+    MoveShownMoment(0);
 }
 
 void StepShownMoment(int sign)
 {
-    MoveShownMomentTo(ShownOffsetSeconds + (sign < 0 ? -1 : 1) * int64_t{TimeStepSeconds});
+    MoveShownMoment(CurrentRun().ShownOffsetSeconds + (sign < 0 ? -1 : 1) * int64_t{CurrentRun().TimeStepSeconds});
+}
+
+void SetTimeStep(int32_t seconds)
+{
+    ChangeRun().TimeStepSeconds = std::clamp(seconds, ShortestTimeStepSeconds, LongestTimeStepSeconds);
 }
 
 void DoubleTimeStep()
 {
-    TimeStepSeconds = std::min(2 * TimeStepSeconds, LongestTimeStepSeconds);
+    SetTimeStep(2 * CurrentRun().TimeStepSeconds);
 }
 
 void HalveTimeStep()
 {
-    TimeStepSeconds = std::max(TimeStepSeconds / 2, ShortestTimeStepSeconds);
+    SetTimeStep(CurrentRun().TimeStepSeconds / 2);
 }
 
 void TogglePlaying()
 {
-    Playing = !Playing;
-    NextFrameDueMs = AnimationClock();
+    ChangeRun().Playing = !CurrentRun().Playing;
+    NextFrameDueMs = CurrentRun().AnimationClock();
 }
 
 void PlayForwards()
 {
-    PlayingBackwards = false;
+    ChangeRun().PlayingBackwards = false;
 }
 
 void ReversePlaying()
 {
-    PlayingBackwards = !PlayingBackwards;
+    ChangeRun().PlayingBackwards = !CurrentRun().PlayingBackwards;
 }
 
 void AdvancePlaying(bool singleStep)
 {
-    if (!Playing)
+    if (!CurrentRun().Playing)
         return;
-    const int64_t now = AnimationClock();
+    const int64_t now = CurrentRun().AnimationClock();
     if (!singleStep) {
         if (now < NextFrameDueMs)
             return;
@@ -124,7 +122,7 @@ void AdvancePlaying(bool singleStep)
         if (NextFrameDueMs <= now)
             NextFrameDueMs = now + PlayFramePeriodMs;
     }
-    StepShownMoment(PlayingBackwards ? -1 : 1);
+    StepShownMoment(CurrentRun().PlayingBackwards ? -1 : 1);
 }
 
 long double EnteredJulianDate()
@@ -134,12 +132,12 @@ long double EnteredJulianDate()
 
 long double ShownJulianDate()
 {
-    return JulianDateAtOffset(ShownOffsetSeconds);
+    return JulianDateAtOffset(CurrentRun().ShownOffsetSeconds);
 }
 
 bool ShownMomentMoved()
 {
-    return ShownOffsetSeconds != 0;
+    return CurrentRun().ShownOffsetSeconds != 0;
 }
 
 TCetMoment ShownCetMoment()
@@ -167,7 +165,7 @@ std::string TimeTextOf(long double julianDate)
 
 bool ShownMomentDrawn()
 {
-    return DrawnKnown && DrawnOffsetSeconds == ShownOffsetSeconds;
+    return DrawnKnown && DrawnOffsetSeconds == CurrentRun().ShownOffsetSeconds;
 }
 
 void MarkMomentDrawn(int64_t offsetSeconds)
@@ -186,6 +184,6 @@ bool JumpToNeighbouringTransit(int direction)
     long double greatest = 0;
     if (!NeighbouringTransit(ShownJulianDate(), direction, greatest))
         return false;
-    ShownOffsetSeconds = std::llround((greatest - EnteredJulianDate()) * SecondsPerDay);
+    ChangeRun().ShownOffsetSeconds = std::llround((greatest - EnteredJulianDate()) * SecondsPerDay);
     return true;
 }

@@ -13,24 +13,18 @@
 #include <string>
 
 #include "astro/Calendar.h"
+#include "simulation/RunState.h"
 
-inline constexpr int32_t FirstTimeStepSeconds = 10 * 60;
 inline constexpr int32_t ShortestTimeStepSeconds = 60;
 inline constexpr int32_t LongestTimeStepSeconds = 8 * 3600;
 inline constexpr int64_t PlayFramePeriodMs = 100;  // 10 frames per second
 
-extern int64_t ShownOffsetSeconds;  // shown moment minus entered moment
-extern int32_t TimeStepSeconds;     // of the arrow keys and of each played frame
-extern bool Playing;
-// Playing runs backwards after '-' and forwards again after '+'. The run
-// state's Direction, which '-' only negates, stays 0 until '+' is pressed, so
-// playing keeps a direction of its own.
-extern bool PlayingBackwards;
+// The shown moment, the step and playing are kept in the run state
+// (CurrentRun().ShownOffsetSeconds and so on) and change only through the
+// operations below.
 
-// Milliseconds of a monotonic wall clock; a slot so that tests drive the time.
-using TWallClock = int64_t (*)();
-extern TWallClock AnimationClock;
-int64_t SteadyClockMs();  // the default
+// The wall clock that paces playing.
+void UseWallClock(TWallClock clock);
 
 // Back to the state at program start: the entered moment, the first step,
 // not playing, the steady clock, nothing drawn.
@@ -40,6 +34,8 @@ void ResetAnimationState();
 void ResetShownMoment();
 // Home: back to the entered moment; playing goes on from there.
 void ReturnToEnteredMoment();
+// The entered moment plus the offset, checked as StepShownMoment checks it.
+void MoveShownMoment(int64_t offsetSeconds);
 // One time step later (sign +1) or earlier (-1). A moment whose date the
 // calendar cannot hold (a year beyond 32 bits) raises ArithmeticError and
 // leaves the shown moment where it was, and stops playing.
@@ -48,6 +44,7 @@ void StepShownMoment(int sign);
 // LongestTimeStepSeconds (10 min halves to 5, 2.5, 1.25 and then 1 min;
 // 1 min doubles up to 4 h 16 min and then 8 h).
 void DoubleTimeStep();
+void SetTimeStep(int32_t seconds);  // kept within the same limits
 void HalveTimeStep();
 // Starts playing (the first frame is due at once) or stops it.
 void TogglePlaying();

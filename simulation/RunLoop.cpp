@@ -60,7 +60,7 @@ void ReturnToWorldMapAfterFilm()
     if (!FilmFromWorldMap || FilmInProgress())
         return;
     FilmFromWorldMap = false;
-    WorldMapShown = true;
+    ChangeRun().WorldMapShown = true;
     RedrawWorldMap();
 }
 
@@ -111,7 +111,7 @@ void Restart()
 // The map, while it is shown, shows the transit and the model of the shown moment.
 void FollowOnWorldMap()
 {
-    if (WorldMapShown)
+    if (CurrentRun().WorldMapShown)
         DrawWorldMap(ShownCetMoment());
 }
 
@@ -219,7 +219,7 @@ void RunStartedTick()
         return;
     }
     // A click picks or clears a place at once, also while paused.
-    if (WorldMapShown)
+    if (CurrentRun().WorldMapShown)
         ClearMouseClicks();  // the map's pixels are no places on the globe
     else if (TakeClicks())
         DrawShownScene();
@@ -235,7 +235,7 @@ void RunStartedTick()
     ActOnKey(LastKey);
     // Nothing is drawn over the help page, not even a frame of playing; the
     // world map stands still until it is switched off.
-    if (HelpPageShown() || WorldMapShown)
+    if (HelpPageShown() || CurrentRun().WorldMapShown)
         return;
     AdvancePlaying(SingleStep);
     AnimationStep();
@@ -247,7 +247,7 @@ void RefreshColumn()
 {
     if (!ProgramStarted || Aborted || HelpPageShown())
         return;
-    if (WorldMapShown) {
+    if (CurrentRun().WorldMapShown) {
         RefreshWorldMapStrip();
         return;
     }
@@ -267,7 +267,7 @@ void ResetRunState()
     ResetPickedPlace();
     ResetStatusColumn();
     ResetHelpPage();
-    ContactCirclesShown = false;
+    ChangeRun().ContactCirclesShown = false;
     ResetWorldMap();
     ResetTransitSearch();
 }
@@ -277,12 +277,12 @@ void SetDefaults()
     InitPalette();
     DefaultsSet = true;
     SnapshotCount = 0;
-    FilmCount = 0;
-    DayText = DefaultTexts.Day;
-    MonthText = DefaultTexts.Month;
-    YearText = DefaultTexts.Year;
-    TimeText = DefaultTexts.Time;
-    ScaleText = DefaultTexts.Scale;
+    ChangeRun().FilmCount = 0;
+    DayText = CurrentRun().DefaultTexts.Day;
+    MonthText = CurrentRun().DefaultTexts.Month;
+    YearText = CurrentRun().DefaultTexts.Year;
+    TimeText = CurrentRun().DefaultTexts.Time;
+    ScaleText = CurrentRun().DefaultTexts.Scale;
 }
 
 bool ParseEnteredTexts(std::string& failed)
@@ -334,7 +334,7 @@ void StartRun()
     StatusText = InputStatus;
     AskForParameters();
     ResetShownMoment();
-    WorldMapShown = false;
+    ChangeRun().WorldMapShown = false;
     ComputeAndDrawScene();
     ProgramStarted = true;
     Aborted = false;
@@ -392,7 +392,7 @@ int64_t NextSnapshotNumber()
 void TakeSnapshot()
 {
     // While the map is shown, the map with its legend, as --map writes it.
-    if (WorldMapShown)
+    if (CurrentRun().WorldMapShown)
         SnapshotCount = static_cast<int32_t>(SaveNextSnapshot(MaxX(), WorldMapPictureBottom()));
     else
         SnapshotCount = static_cast<int32_t>(SaveNextSnapshot(SquareMax(), SquareMax()));
@@ -411,24 +411,24 @@ int64_t SaveNextSnapshot(int32_t right, int32_t bottom)
 
 void TakeFilm()
 {
-    const int64_t next = std::max<int64_t>(FilmCount, HighestFilmNumber()) + 1;
+    const int64_t next = std::max<int64_t>(CurrentRun().FilmCount, HighestFilmNumber()) + 1;
     if (next > LastSnapshotCount)
         throw IoError("Die Filmnummern sind bis " + std::to_string(LastSnapshotCount) +
                       " vergeben; bitte die Filme in ein anderes Verzeichnis verschieben.");
-    FilmCount = static_cast<int32_t>(next);
+    ChangeRun().FilmCount = static_cast<int32_t>(next);
     // Another run may take the number while the film is written: the film
     // then takes the next free one, as a snapshot does.
-    StartFilm(OutputPath(FilmFileName(FilmCount)), TReplace::Never, [] {
-        if (FilmCount >= LastSnapshotCount)
+    StartFilm(OutputPath(FilmFileName(CurrentRun().FilmCount)), TReplace::Never, [] {
+        if (CurrentRun().FilmCount >= LastSnapshotCount)
             return std::string();
-        ++FilmCount;
-        return OutputPath(FilmFileName(FilmCount));
+        ++ChangeRun().FilmCount;
+        return OutputPath(FilmFileName(CurrentRun().FilmCount));
     });
     // The film's frames are the globe's: the globe stands on the screen,
     // with its column, until the film is written.
-    if (WorldMapShown) {
+    if (CurrentRun().WorldMapShown) {
         FilmFromWorldMap = true;
-        WorldMapShown = false;
+        ChangeRun().WorldMapShown = false;
         DrawShownScene();
     }
 }

@@ -1,5 +1,7 @@
 #include "simulation/RunState.h"
 
+#include <chrono>
+
 bool DefaultsSet = false;
 bool Aborted = false;
 bool Paused = false;
@@ -8,19 +10,43 @@ int32_t LastKey = 0;
 int32_t Step = 0;
 int32_t Direction = 0;
 int32_t SnapshotCount = 0;
-int32_t FilmCount = 0;
 std::string DayText, MonthText, YearText, TimeText, ScaleText;
 TCalendarDate TransitDate;
 long double TransitTime = 0;
 long double Scale = 0;
 std::string RunStatus;
-TEnteredTexts DefaultTexts;
+
+int64_t SteadyClockMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+namespace {
+TRunState State;
+}
+
+const TRunState& CurrentRun()
+{
+    return State;
+}
+
+TRunState& ChangeRun()
+{
+    return State;
+}
+
+void ProposeTexts(const TEnteredTexts& texts)
+{
+    State.DefaultTexts = texts;
+}
 
 void ResetEnteredParameters()
 {
     DefaultsSet = false;
     Aborted = Paused = SingleStep = false;
-    LastKey = Step = Direction = SnapshotCount = FilmCount = 0;
+    LastKey = Step = Direction = SnapshotCount = 0;
+    State.FilmCount = 0;
     DayText = MonthText = YearText = TimeText = ScaleText = "";
     TransitDate = TCalendarDate{};
     TransitTime = Scale = 0;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "astro/Calendar.h"
+#include "transit/Contacts.h"
 
 extern bool DefaultsSet;
 extern bool Aborted;  // Esc was taken and the restart has not completed
@@ -17,7 +18,6 @@ extern int32_t LastKey;
 extern int32_t Step;           // changed by Up and Down
 extern int32_t Direction;      // changed by + and -
 extern int32_t SnapshotCount;  // the number of the last snapshot of this program run
-extern int32_t FilmCount;      // the number of the last film of this run (Film.h names them)
 extern std::string DayText, MonthText, YearText, TimeText, ScaleText;
 extern TCalendarDate TransitDate;
 extern long double TransitTime;  // CET, h.mm
@@ -34,7 +34,44 @@ inline constexpr char AbortStatus[] = "Abbruch";
 struct TEnteredTexts {
     std::string Day = "5", Month = "6", Year = "2012", Time = "23.14", Scale = "1";
 };
-extern TEnteredTexts DefaultTexts;
+
+inline constexpr int32_t FirstTimeStepSeconds = 10 * 60;
+
+// Milliseconds of a monotonic wall clock; a slot so that tests drive the time.
+using TWallClock = int64_t (*)();
+int64_t SteadyClockMs();  // the default
+
+// What this program keeps of a run beyond the variables above: the shown
+// moment and its playing (Animation.h), the views switched on, the picked
+// place, the films written and the proposed texts.
+struct TRunState {
+    int64_t ShownOffsetSeconds = 0;                  // shown moment minus entered moment
+    int32_t TimeStepSeconds = FirstTimeStepSeconds;  // of the arrow keys and of each played frame
+    bool Playing = false;
+    // Playing runs backwards after '-' and forwards again after '+'. The run
+    // state's Direction, which '-' only negates, stays 0 until '+' is pressed,
+    // so playing keeps a direction of its own.
+    bool PlayingBackwards = false;
+    TWallClock AnimationClock = SteadyClockMs;
+    bool ContactCirclesShown = false;
+    bool WorldMapShown = false;  // the map stands on the screen instead of the globe
+    bool PlacePicked = false;
+    TGeoPlace PickedPlace;
+    int32_t FilmCount = 0;  // the number of the last film of this run (Film.h names them)
+    TEnteredTexts DefaultTexts;
+};
+
+// The run state for reading. It changes only through the operations of the
+// modules that own a part of it: the shown moment (Animation.h), the contact
+// circles, the world map and the picked place (views), the films and the
+// proposed texts (RunLoop.h, ProposeTexts).
+const TRunState& CurrentRun();
+// For those operations only; tools/global-state.py keeps the list of the
+// files that may call it.
+TRunState& ChangeRun();
+
+// The texts the next SetDefaults proposes.
+void ProposeTexts(const TEnteredTexts& texts);
 
 // The values above as at program start (the proposed texts kept).
 void ResetEnteredParameters();

@@ -93,7 +93,7 @@ void DrawMomentTexts(const TSceneMoment& scene, int32_t right)
 // The exterior and interior contact circles about the shadow's centre.
 void DrawContactCircles()
 {
-    if (!ContactCirclesShown)
+    if (!CurrentRun().ContactCirclesShown)
         return;
     const TContactCircleRadii radii = ContactCircleRadii();
     SetLineWidth(1);
@@ -207,7 +207,7 @@ void DrawShownScene()
 {
     ForgetDrawnMoment();
     DrawSceneFor(ShownSceneMoment(), MaxX());
-    MarkMomentDrawn(ShownOffsetSeconds);
+    MarkMomentDrawn(CurrentRun().ShownOffsetSeconds);
 }
 
 void TransformMapPoint(const TMapPoint& Source, TMapPoint& Target)

@@ -1,10 +1,9 @@
 #include "views/ContactCircles.h"
 
 #include "graphics/DrawingKernel.h"
+#include "simulation/RunState.h"
 #include "simulation/Transit.h"
 #include "transit/Contacts.h"
-
-bool ContactCirclesShown = false;
 
 long double ScaledVenusRadius()
 {
@@ -29,5 +28,5 @@ int32_t InteriorCircleColor()
 
 void ToggleContactCircles()
 {
-    ContactCirclesShown = !ContactCirclesShown;
+    ChangeRun().ContactCirclesShown = !CurrentRun().ContactCirclesShown;
 }

@@ -11,8 +11,6 @@
 
 #include <cstdint>
 
-extern bool ContactCirclesShown;
-
 // Venus's radius scaled to the Earth for the transit module's present
 // results (DistanceRatio), Earth radii.
 long double ScaledVenusRadius();

@@ -8,21 +8,25 @@
 #include "simulation/RunState.h"
 #include "simulation/Transit.h"
 
-bool PlacePicked = false;
-TGeoPlace PickedPlace;
-
 void ResetPickedPlace()
 {
-    PlacePicked = false;
-    PickedPlace = TGeoPlace{};
+    ChangeRun().PlacePicked = false;
+    ChangeRun().PickedPlace = TGeoPlace{};
+}
+
+void PickPlace(const TGeoPlace& place)
+{
+    ChangeRun().PlacePicked = true;
+    ChangeRun().PickedPlace = place;
 }
 
 void PickPlaceAt(int32_t column, int32_t row)
 {
     TGeoPlace place;
-    PlacePicked = PlaceAtPixel(column, row, place);
-    if (PlacePicked)
-        PickedPlace = place;
+    if (PlaceAtPixel(column, row, place))
+        PickPlace(place);
+    else
+        ChangeRun().PlacePicked = false;
 }
 
 bool TakeClicks()
@@ -34,9 +38,9 @@ bool TakeClicks()
         // click beside the globe: it keeps the place whose times it shows.
         if (column > MaxY())
             continue;
-        const bool wasPicked = PlacePicked;
+        const bool wasPicked = CurrentRun().PlacePicked;
         PickPlaceAt(column, row);
-        changed = changed || PlacePicked || wasPicked;
+        changed = changed || CurrentRun().PlacePicked || wasPicked;
     }
     return changed;
 }
@@ -66,7 +70,7 @@ int32_t PlaceMarkRimColor()
 void DrawPlaceMark()
 {
     int32_t column = 0, row = 0;
-    if (!PlacePicked || !PixelOfPlace(PickedPlace, column, row))
+    if (!CurrentRun().PlacePicked || !PixelOfPlace(CurrentRun().PickedPlace, column, row))
         return;
     // No one colour stands out on the blue Earth and on the grey shadow and
     // white coasts alike: the bright cross reads on blue, its dark rim on the rest.

@@ -8,9 +8,6 @@
 
 #include "transit/Contacts.h"
 
-extern bool PlacePicked;
-extern TGeoPlace PickedPlace;
-
 inline constexpr int32_t PlaceMarkArm = 6;    // pixels from the cross's centre to its ends
 inline constexpr int32_t PlaceMarkWidth = 3;  // pen width, to stand out on coasts and grid
 inline constexpr int32_t PlaceMarkRim = 1;    // pixels of the dark rim around the cross
@@ -20,6 +17,7 @@ int32_t PlaceMarkColor();
 int32_t PlaceMarkRimColor();
 
 void ResetPickedPlace();
+void PickPlace(const TGeoPlace& place);
 // Picks the place under the pixel (current world window and Drehmatrix), or
 // clears the pick when the pixel lies beside the globe.
 void PickPlaceAt(int32_t column, int32_t row);

@@ -83,9 +83,9 @@ std::string DurationText(int32_t seconds)
 
 const char* DirectionText()
 {
-    return PlayingBackwards ? "r\xFC"
-                              "ckw\xE4rts"
-                            : "vorw\xE4rts";
+    return CurrentRun().PlayingBackwards ? "r\xFC"
+                                           "ckw\xE4rts"
+                                         : "vorw\xE4rts";
 }
 
 TPanelLine Heading(const std::string& text)
@@ -113,11 +113,12 @@ const std::string NoTransitNearby =
 
 std::string PlaceKeyOf(const TCetMoment& moment)
 {
-    if (!PlacePicked)
+    if (!CurrentRun().PlacePicked)
         return "-";
     char key[160];
-    std::snprintf(key, sizeof key, "%.21Lg %.21Lg %d %d %d %.21Lg %d", PickedPlace.Latitude, PickedPlace.Longitude,
-                  moment.Date.Day, moment.Date.Month, moment.Date.Year, moment.Time, ApparentPositions ? 1 : 0);
+    std::snprintf(key, sizeof key, "%.21Lg %.21Lg %d %d %d %.21Lg %d", CurrentRun().PickedPlace.Latitude,
+                  CurrentRun().PickedPlace.Longitude, moment.Date.Day, moment.Date.Month, moment.Date.Year, moment.Time,
+                  ApparentPositions ? 1 : 0);
     return key;
 }
 
@@ -242,9 +243,9 @@ std::vector<TPanelLine> RunStatusLines(const TColumnMoment& moment)
                                  "n\xE4"
                                  "chster Transit: " +
                                  WidestMomentText + " (Taste n)"));
-    lines.push_back(Body("Zeitschritt: " + DurationText(TimeStepSeconds)));
+    lines.push_back(Body("Zeitschritt: " + DurationText(CurrentRun().TimeStepSeconds)));
     // "ein" and "aus" alike long, so that starting to play moves nothing.
-    lines.push_back(Changing(std::string("Abspielen: ") + (Playing ? "ein, " : "aus, ") + DirectionText(),
+    lines.push_back(Changing(std::string("Abspielen: ") + (CurrentRun().Playing ? "ein, " : "aus, ") + DirectionText(),
                              "Abspielen: aus, r\xFC"
                              "ckw\xE4rts"));
     lines.push_back(Body(SingleStep ? "Einzelschritt: ein, jede Taste ein Schritt" : "Einzelschritt: aus"));
@@ -302,9 +303,9 @@ std::vector<TPanelLine> ColourLegendLines(bool withContactCircles, bool withPlac
 std::vector<TPanelLine> LegendLines(bool withContactCircles, TLegendForm form)
 {
     std::vector<TPanelLine> lines = {Heading("Legende")};
-    for (const TPanelLine& line : ColourLegendLines(withContactCircles, PlacePicked, form))
+    for (const TPanelLine& line : ColourLegendLines(withContactCircles, CurrentRun().PlacePicked, form))
         lines.push_back(line);
-    if (!PlacePicked)
+    if (!CurrentRun().PlacePicked)
         lines.push_back(Body("Mausklick auf den Globus: Ort w\xE4hlen"));
     if (!withContactCircles)
         lines.push_back(Body("c: Kontaktkreise zeigen"));
@@ -315,10 +316,10 @@ std::vector<TPanelLine> LegendLines(bool withContactCircles, TLegendForm form)
 std::vector<TPanelLine> PlaceLines(const TCetMoment& moment)
 {
     std::vector<TPanelLine> lines;
-    if (!PlacePicked)
+    if (!CurrentRun().PlacePicked)
         return lines;
-    TLocalCircumstances c = ComputeLocalCircumstances(PickedPlace, moment.Date, moment.Time);
-    c.PlaceName = NearestCityName(PickedPlace);
+    TLocalCircumstances c = ComputeLocalCircumstances(CurrentRun().PickedPlace, moment.Date, moment.Time);
+    c.PlaceName = NearestCityName(CurrentRun().PickedPlace);
     for (const std::string& text : PanelLines(c))
         lines.push_back(lines.empty() ? Heading(text) : Body(text));
     // The times are the model's: said where they are read.
@@ -329,7 +330,7 @@ std::vector<TPanelLine> PlaceLines(const TCetMoment& moment)
 std::vector<TPanelLine> StatusColumnLines(const TColumnMoment& moment, TLegendForm form)
 {
     std::vector<TPanelLine> lines = RunStatusLines(moment);
-    Append(lines, LegendLines(ContactCirclesShown, form));
+    Append(lines, LegendLines(CurrentRun().ContactCirclesShown, form));
     Append(lines, CachedPlaceLines(moment.Moment));
     return lines;
 }

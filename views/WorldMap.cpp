@@ -17,8 +17,6 @@
 #include "views/StatusColumn.h"
 #include "views/TextPanel.h"
 
-bool WorldMapShown = false;
-
 namespace {
 
 constexpr long double GridSpacingDegrees = 30;
@@ -426,10 +424,10 @@ void DrawPlaceCross(int32_t column, int32_t row)
 
 void DrawPickedPlace()
 {
-    if (!PlacePicked)
+    if (!CurrentRun().PlacePicked)
         return;
     int32_t column = 0, row = 0;
-    MapPixelOfPlace(PickedPlace, Map.Layout.Map, column, row);
+    MapPixelOfPlace(CurrentRun().PickedPlace, Map.Layout.Map, column, row);
     DrawPlaceCross(column, row);
 }
 
@@ -502,7 +500,7 @@ void DrawLegend(const TLocalCircumstances& geocentric, int32_t top, int32_t bott
     LineSample(half, y, box, InnerLimitColor());
     OutTextXY(half + 3 * box, y, LimitText(false), ColorBlack);
     write(left + 3 * box, LimitText(true));
-    if (PlacePicked) {
+    if (CurrentRun().PlacePicked) {
         DrawPlaceCross(left + box, y + box / 2);
         write(left + 3 * box, NotesText(true));
     } else {
@@ -547,7 +545,7 @@ void DrawStrip()
 
 void ResetWorldMap()
 {
-    WorldMapShown = false;
+    ChangeRun().WorldMapShown = false;
     Map = TMapState{};
     Classified = TClassifiedTransit{};
 }
@@ -695,8 +693,8 @@ void RedrawWorldMap()
 
 void ToggleWorldMap()
 {
-    WorldMapShown = !WorldMapShown;
-    if (WorldMapShown)
+    ChangeRun().WorldMapShown = !CurrentRun().WorldMapShown;
+    if (CurrentRun().WorldMapShown)
         DrawWorldMap(ShownCetMoment());
     else
         DrawShownScene();
@@ -704,7 +702,7 @@ void ToggleWorldMap()
 
 void RefreshWorldMapStrip()
 {
-    if (WorldMapShown && Map.Drawn)
+    if (CurrentRun().WorldMapShown && Map.Drawn)
         DrawStrip();
 }
 

@@ -15,7 +15,6 @@
 #include "simulation/Animation.h"
 #include "transit/Contacts.h"
 
-extern bool WorldMapShown;  // the map stands on the screen instead of the globe
 void ResetWorldMap();
 
 // The colour index of a class on the map, and of the lines and dots drawn

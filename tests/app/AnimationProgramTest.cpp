@@ -29,25 +29,25 @@ TEST_F(ProgramTest, ArrowKeysMoveThePictureAndHomeBringsItBack)
     Start({"05", "", "", "", ""});
     const QImage start = SquareImage();
     QTest::keyClick(Grundfenster, Qt::Key_Right);
-    ASSERT_TRUE(WaitFor([] { return ShownOffsetSeconds == 600 && ShownMomentDrawn(); }));
+    ASSERT_TRUE(WaitFor([] { return CurrentRun().ShownOffsetSeconds == 600 && ShownMomentDrawn(); }));
     EXPECT_NE(SquareImage(), start);
     EXPECT_EQ(ShownSceneMoment().TimeText, "23.24 MEZ");
     QTest::keyClick(Grundfenster, Qt::Key_PageUp);
     QTest::keyClick(Grundfenster, Qt::Key_Left);
-    ASSERT_TRUE(WaitFor([] { return ShownOffsetSeconds == -600 && ShownMomentDrawn(); }));
-    EXPECT_EQ(TimeStepSeconds, 1200);
+    ASSERT_TRUE(WaitFor([] { return CurrentRun().ShownOffsetSeconds == -600 && ShownMomentDrawn(); }));
+    EXPECT_EQ(CurrentRun().TimeStepSeconds, 1200);
     QTest::keyClick(Grundfenster, Qt::Key_Home);
-    ASSERT_TRUE(WaitFor([] { return ShownOffsetSeconds == 0 && ShownMomentDrawn(); }));
+    ASSERT_TRUE(WaitFor([] { return CurrentRun().ShownOffsetSeconds == 0 && ShownMomentDrawn(); }));
     EXPECT_EQ(SquareImage(), start) << "the entered texts as typed, \"05\" included";
 
     // Esc: a new start at the entered moment, not playing; the step stays.
     PressKey('a');
-    ASSERT_TRUE(WaitFor([] { return Playing && ShownOffsetSeconds >= 2400; }));
+    ASSERT_TRUE(WaitFor([] { return CurrentRun().Playing && CurrentRun().ShownOffsetSeconds >= 2400; }));
     PressKey(27);
     Start();
-    EXPECT_EQ(ShownOffsetSeconds, 0);
-    EXPECT_FALSE(Playing);
-    EXPECT_EQ(TimeStepSeconds, 1200);
+    EXPECT_EQ(CurrentRun().ShownOffsetSeconds, 0);
+    EXPECT_FALSE(CurrentRun().Playing);
+    EXPECT_EQ(CurrentRun().TimeStepSeconds, 1200);
     EXPECT_TRUE(ProgramRecord.Errors.empty());
 }
 
@@ -66,7 +66,7 @@ TEST_F(ProgramTest, TheFilmKeyWritesThePassageWithItsProgressInTheCaption)
             if ((!captions.empty() || caption.rfind(filmCaption, 0) == 0) &&
                 (captions.empty() || captions.back() != caption))
                 captions.push_back(caption);
-            return FilmCount == 1 && !FilmInProgress() && captions.size() > 1 &&
+            return CurrentRun().FilmCount == 1 && !FilmInProgress() && captions.size() > 1 &&
                    captions.back() == "venusschatten: " + std::string(RunningCaption);
         },
         FilmTimeoutMs));
@@ -112,6 +112,6 @@ TEST_F(ProgramTest, AFilmThatCannotBeSavedIsReported)
         EXPECT_FALSE(entry.is_regular_file() && entry.path().string().find("film") != std::string::npos)
             << entry.path();
     QTest::keyClick(Grundfenster, Qt::Key_Right);
-    ASSERT_TRUE(WaitFor([] { return ShownOffsetSeconds == 600 && ShownMomentDrawn(); }));
+    ASSERT_TRUE(WaitFor([] { return CurrentRun().ShownOffsetSeconds == 600 && ShownMomentDrawn(); }));
     EXPECT_NE(SquareImage(), start);
 }

@@ -112,7 +112,7 @@ TEST(OutputFolderNoteTest, TheStartScreenSaysWhereTheOutputGoes)
         ResetRunState();
         CreateSurface(800, 600);
         InitGraphics("Courier", 10, 0);
-        OutputFolder = outputFolder;
+        SetOutputFolder(outputFolder);
         ShowStartScreen();
         return Surface().copy();
     };

@@ -71,8 +71,8 @@ protected:
         ProgramRecord = {};
         CopyShippedData(dir.Path());
         StartProgram(ProgramPath, TEnteredTexts{});
-        EndProgram = [](int code) { ProgramRecord.ExitCodes.push_back(code); };
-        ShowErrorMessage = [](const std::string& text) { ProgramRecord.Errors.push_back(text); };
+        SetEndProgram([](int code) { ProgramRecord.ExitCodes.push_back(code); });
+        SetShowErrorMessage([](const std::string& text) { ProgramRecord.Errors.push_back(text); });
         QObject::connect(&driver, &QTimer::timeout, [this] { AnswerDialog(); });
         driver.start(2);
     }
@@ -83,8 +83,8 @@ protected:
         delete Grundfenster;
         delete EingabeDialog;
         ReleaseMapData();
-        EndProgram = EndProgramNow;
-        ShowErrorMessage = ShowErrorMessageBox;
+        SetEndProgram(EndProgramNow);
+        SetShowErrorMessage(ShowErrorMessageBox);
     }
 
     static bool Running() { return ProgramStarted && !Aborted; }

@@ -216,15 +216,15 @@ TEST_F(ProgramTest, TheWorldMapTakesNoClicks)
     ASSERT_TRUE(WaitFor([] { return ApparentPositions; }));
     const int32_t cx = WorldToScreenX(0), cy = WorldToScreenY(0);
     PressKey('w');
-    ASSERT_TRUE(WaitFor([] { return WorldMapShown; }));
+    ASSERT_TRUE(WaitFor([] { return CurrentRun().WorldMapShown; }));
     QTest::mouseClick(Grundfenster, Qt::LeftButton, {}, QPoint(cx, cy));
     // A tick takes the clicks before the key, so once the w after the click
     // has been read, the click has been dealt with too.
     PressKey('w');
-    ASSERT_TRUE(WaitFor([] { return !WorldMapShown; })) << "the w after the click";
-    EXPECT_FALSE(PlacePicked);
+    ASSERT_TRUE(WaitFor([] { return !CurrentRun().WorldMapShown; })) << "the w after the click";
+    EXPECT_FALSE(CurrentRun().PlacePicked);
     QTest::mouseClick(Grundfenster, Qt::LeftButton, {}, QPoint(cx, cy));
-    EXPECT_TRUE(WaitFor([] { return PlacePicked; })) << "the globe takes clicks again";
+    EXPECT_TRUE(WaitFor([] { return CurrentRun().PlacePicked; })) << "the globe takes clicks again";
 }
 
 // A click on the globe picks the place under it and draws its cross and panel;
@@ -236,9 +236,9 @@ TEST_F(ProgramTest, AClickPicksAPlaceAndKSwitchesTheMode)
     const QImage columnBefore = ColumnImage();
     const int32_t cx = WorldToScreenX(0), cy = WorldToScreenY(0);
     QTest::mouseClick(Grundfenster, Qt::LeftButton, {}, QPoint(cx, cy));
-    ASSERT_TRUE(WaitFor([] { return PlacePicked; }));
+    ASSERT_TRUE(WaitFor([] { return CurrentRun().PlacePicked; }));
     int32_t column = 0, row = 0;
-    ASSERT_TRUE(PixelOfPlace(PickedPlace, column, row));
+    ASSERT_TRUE(PixelOfPlace(CurrentRun().PickedPlace, column, row));
     EXPECT_LE(std::abs(column - cx), 1);
     EXPECT_LE(std::abs(row - cy), 1);
     EXPECT_EQ(PixelColorIndex(cx + PlaceMarkArm - 1, row), ColorYellow) << "the cross";
@@ -248,13 +248,13 @@ TEST_F(ProgramTest, AClickPicksAPlaceAndKSwitchesTheMode)
     // The c after the click is read in the tick that takes the click or a
     // later one; a second c puts the circles away again.
     PressKey('c');
-    ASSERT_TRUE(WaitFor([] { return ContactCirclesShown; })) << "the c after the click";
-    EXPECT_TRUE(PlacePicked);
+    ASSERT_TRUE(WaitFor([] { return CurrentRun().ContactCirclesShown; })) << "the c after the click";
+    EXPECT_TRUE(CurrentRun().PlacePicked);
     PressKey('c');
-    ASSERT_TRUE(WaitFor([] { return !ContactCirclesShown; }));
+    ASSERT_TRUE(WaitFor([] { return !CurrentRun().ContactCirclesShown; }));
 
     QTest::mouseClick(Grundfenster, Qt::LeftButton, {}, QPoint(2, 2));
-    ASSERT_TRUE(WaitFor([] { return !PlacePicked; }));
+    ASSERT_TRUE(WaitFor([] { return !CurrentRun().PlacePicked; }));
     EXPECT_EQ(ColumnImage(), columnBefore);
 
     PressKey('k');

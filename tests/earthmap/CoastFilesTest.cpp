@@ -267,7 +267,7 @@ TEST_F(CoastSourceTest, NoSourceAtAllWritesTheMessageLineAndEndsThroughTheSlot)
 
 TEST_F(CoastSourceTest, ASlotThatReturnsStillStopsTheLoad)
 {
-    MapFatalEnd = [](const std::string&) {};
+    SetMapFatalEnd([](const std::string&) {});
     EXPECT_THROW(LoadCoastlines(EndForMissingMapFile), IoError);
 }
 

@@ -154,9 +154,7 @@ protected:
     void DrawBorderBytes(const std::string& bytes)
     {
         WriteFile(BorderFile, bytes);
-        CurrentTransform = CopyPoint;
-        CurrentProject = CodeGrid;
-        CurrentIsVisible = WestOfInvisibleFrom;
+        UseViewProcedures(CopyPoint, CodeGrid, WestOfInvisibleFrom);
         DrawMapFile(BorderFile, ColorRed);
     }
 
@@ -275,9 +273,7 @@ TEST_F(MapDrawingTest, EveryDrawingOfABorderFileTurnsWhatItReadsNow)
         for (const auto& [column, row] : *points)
             bytes += OnePointRecord(bytes.empty(), column, row);
         WriteFile(BorderFile, bytes);
-        CurrentTransform = CheckCartesianPart;
-        CurrentProject = CodeGrid;
-        CurrentIsVisible = WestOfInvisibleFrom;
+        UseViewProcedures(CheckCartesianPart, CodeGrid, WestOfInvisibleFrom);
         DrawMapFile(BorderFile, ColorRed);
         expected.insert(expected.end(), points->begin(), points->end());
     }
@@ -288,9 +284,7 @@ TEST_F(MapDrawingTest, EveryDrawingOfABorderFileTurnsWhatItReadsNow)
 TEST_F(MapDrawingTest, TheBorderFixtureDrawsItsStepsAndItsContinuation)
 {
     CopyMapFixture(BorderFile);
-    CurrentTransform = CopyPoint;
-    CurrentProject = CodeGrid;
-    CurrentIsVisible = WestOfInvisibleFrom;
+    UseViewProcedures(CopyPoint, CodeGrid, WestOfInvisibleFrom);
     DrawMapFile(BorderFile, ColorRed);
     EXPECT_EQ(ProjectCalls, 5);
     // Record 2 runs from (96, 96) by (-0.8, -0.8) and (+15.2, +15.2) pixels to
@@ -305,9 +299,7 @@ TEST_F(MapDrawingTest, TheFileNameAloneChoosesTheStepWidth)
     std::filesystem::create_directory("maps_0");
     WriteFile("maps_0/grenze_1.bin", OnePointRecord(true, 1, 1));
     WriteFile("coast_0.bin", OnePointRecord(true, 1, 1));
-    CurrentTransform = CopyPoint;
-    CurrentProject = CodeGrid;
-    CurrentIsVisible = WestOfInvisibleFrom;
+    UseViewProcedures(CopyPoint, CodeGrid, WestOfInvisibleFrom);
     DrawMapFile("coast_0.bin", ColorRed);
     EXPECT_TRUE(WordDeltaMode);
     DrawMapFile("maps_0/grenze_1.bin", ColorRed);
@@ -316,9 +308,7 @@ TEST_F(MapDrawingTest, TheFileNameAloneChoosesTheStepWidth)
 
 TEST_F(MapDrawingTest, AMissingBorderFileEndsTheProgramWithItsMessage)
 {
-    CurrentTransform = CopyPoint;
-    CurrentProject = CodeGrid;
-    CurrentIsVisible = WestOfInvisibleFrom;
+    UseViewProcedures(CopyPoint, CodeGrid, WestOfInvisibleFrom);
     try {
         DrawMapFile(BorderFile, ColorRed);
         ADD_FAILURE() << "no fatal end";
@@ -414,13 +404,12 @@ void RecordEnd(int code)
 
 TEST_F(MapDrawingTest, TheDefaultFatalEndShowsTheMessageOnTheLastRowAndEndsWithCode1)
 {
-    const TEndProgram savedEnd = EndProgram;
-    EndProgram = RecordEnd;
-    MapFatalEnd = ShowMapFatalMessageAndEnd;
+    const TEndProgram savedEnd = SetEndProgram(RecordEnd);
+    SetMapFatalEnd(ShowMapFatalMessageAndEnd);
     // A long title screen has pushed the text cursor off the picture.
     SetTextCursor(CharWidth, 400);
     EXPECT_THROW(EndForMissingMapFile(MissingCoastMessage), IoError);
-    EndProgram = savedEnd;
+    SetEndProgram(savedEnd);
     EXPECT_EQ(EndedWith, 1);
     int ink = 0;
     for (int y = MaxY() - CharHeight; y <= MaxY(); ++y)

@@ -74,7 +74,7 @@ protected:
     void SetUp() override
     {
         ResetMapDrawing();
-        MapFatalEnd = RaiseMapFatalEnd;
+        SetMapFatalEnd(RaiseMapFatalEnd);
     }
     void TearDown() override { ResetMapDrawing(); }
 };

@@ -97,18 +97,18 @@ TEST_F(PackedRecordTest, RunningSumsAreFloatsAndTheBorderFixtureReadsAsDocumente
 {
     TPackedFileScope file(BorderFile, FileBytes(MapFixture(BorderFile)));
     ASSERT_EQ(ReadPackedRecord(), 1);
-    EXPECT_FLOAT_EQ(RecordPoints[0].Longitude, static_cast<float>(-Pi));
+    EXPECT_FLOAT_EQ(RecordPoints()[0].Longitude, static_cast<float>(-Pi));
     ASSERT_EQ(ReadPackedRecord(), 3);
     EXPECT_TRUE(StartsNewLine);
     const float lon0 = static_cast<float>(4096 * CodeUnitK - Pi);
     const float lat0 = static_cast<float>(4096 / 8191.0L * Pi - Pi / 2);
     const float lon1 = static_cast<float>(lon0 - 0.8L * CodeUnitK);
     const float lat1 = static_cast<float>(lat0 - 0.4L * CodeUnitK);
-    EXPECT_EQ(RecordPoints[1].Longitude, lon1);
-    EXPECT_EQ(RecordPoints[1].Latitude, lat1);
-    EXPECT_EQ(RecordPoints[2].Longitude, static_cast<float>(lon1 + 15.2L * CodeUnitK));
-    EXPECT_EQ(RecordPoints[2].Latitude, static_cast<float>(lat1 + 7.6L * CodeUnitK));
-    EXPECT_EQ(RecordPoints[2].Radius, 1.0f);
+    EXPECT_EQ(RecordPoints()[1].Longitude, lon1);
+    EXPECT_EQ(RecordPoints()[1].Latitude, lat1);
+    EXPECT_EQ(RecordPoints()[2].Longitude, static_cast<float>(lon1 + 15.2L * CodeUnitK));
+    EXPECT_EQ(RecordPoints()[2].Latitude, static_cast<float>(lat1 + 7.6L * CodeUnitK));
+    EXPECT_EQ(RecordPoints()[2].Radius, 1.0f);
     ASSERT_EQ(ReadPackedRecord(), 1);
     EXPECT_FALSE(StartsNewLine);
     EXPECT_TRUE(PackedFileAtEnd());

@@ -75,9 +75,9 @@ TEST_F(ShippedDataTest, BordersAreWholeRecordsOfAtMost1024Points)
         GTEST_SKIP() << BorderFile << " is not in the shipped data yet";
     EXPECT_GT(CheckPackedRecords(BorderFile, false, MaxRecordSteps + 1), 0);
     // And the drawing reads the whole file without a format error.
-    CurrentTransform = [](const TMapPoint& s, TMapPoint& t) { t = s; };
-    CurrentProject = [](const TMapPoint&, int32_t& column, int32_t& row) { column = row = -10; };
-    CurrentIsVisible = [](const TMapPoint&) { return false; };
+    UseViewProcedures([](const TMapPoint& s, TMapPoint& t) { t = s; },
+                      [](const TMapPoint&, int32_t& column, int32_t& row) { column = row = -10; },
+                      [](const TMapPoint&) { return false; });
     EXPECT_NO_THROW(DrawMapFile(BorderFile, 0));
 }
 

@@ -55,11 +55,11 @@ TEST(InstalledDataFolderTest, IsTheShareFolderBesideTheBinFolder)
 
 TEST_F(ProgramFoldersTest, TheCurrentDirectoryComesBeforeTheInstalledFolder)
 {
-    InstalledDataFolder = (dir.Path() / "prefix/share/venusschatten").string();
-    WriteFile(fs::path(InstalledDataFolder) / "CITY.DAT");
-    WriteFile(fs::path(InstalledDataFolder) / "ERDE_0.BIN");
-    WriteFile(fs::path(InstalledDataFolder) / "grenze_1.bin");
-    WriteFile(fs::path(InstalledDataFolder) / "sub" / "grenze_1.bin");
+    SetInstalledDataFolder((dir.Path() / "prefix/share/venusschatten").string());
+    WriteFile(fs::path(InstalledDataFolder()) / "CITY.DAT");
+    WriteFile(fs::path(InstalledDataFolder()) / "ERDE_0.BIN");
+    WriteFile(fs::path(InstalledDataFolder()) / "grenze_1.bin");
+    WriteFile(fs::path(InstalledDataFolder()) / "sub" / "grenze_1.bin");
     WriteFile("CITY.DAT");
     // What stands in the current directory is taken whatever it is, so that
     // the reader can name what is wrong with it.
@@ -71,7 +71,7 @@ TEST_F(ProgramFoldersTest, TheCurrentDirectoryComesBeforeTheInstalledFolder)
     };
     const TCase cases[] = {
         {"CITY.DAT", "CITY.DAT"},
-        {"ERDE_0.BIN", InstalledDataFolder + "/ERDE_0.BIN"},
+        {"ERDE_0.BIN", InstalledDataFolder() + "/ERDE_0.BIN"},
         {"grenze_1.bin", "grenze_1.bin"},
         // Missing everywhere: the name, for the message.
         {"venusschatten.txt", "venusschatten.txt"},
@@ -83,10 +83,11 @@ TEST_F(ProgramFoldersTest, TheCurrentDirectoryComesBeforeTheInstalledFolder)
         EXPECT_EQ(DataFilePath(c.Name), c.Expected) << c.Name;
     // What the program could read, used or not: both places, whatever is there.
     for (const char* name : {"CITY.DAT", "ERDE_0.BIN", "venusschatten.txt"})
-        EXPECT_EQ(DataFileCandidates(name), (std::vector<std::string>{name, InstalledDataFolder + "/" + name})) << name;
+        EXPECT_EQ(DataFileCandidates(name), (std::vector<std::string>{name, InstalledDataFolder() + "/" + name}))
+            << name;
     EXPECT_EQ(DataFileCandidates("sub/grenze_1.bin"), std::vector<std::string>{"sub/grenze_1.bin"});
 
-    InstalledDataFolder.clear();
+    SetInstalledDataFolder("");
     EXPECT_EQ(DataFilePath("ERDE_0.BIN"), "ERDE_0.BIN") << "without an installed folder: the current directory only";
     EXPECT_EQ(DataFileCandidates("ERDE_0.BIN"), std::vector<std::string>{"ERDE_0.BIN"});
 }
@@ -102,10 +103,10 @@ TEST_F(ProgramFoldersTest, OutputGoesToThePicturesFolderOnlyWhenTheCurrentOneIsR
     EXPECT_EQ(OutputFolderFor(false), expected.string());
     EXPECT_TRUE(fs::is_directory(expected)) << "the folder is made";
 
-    OutputFolder = OutputFolderFor(false);
+    SetOutputFolder(OutputFolderFor(false));
     EXPECT_EQ(OutputPath("Transitprotokoll.txt"), (expected / "Transitprotokoll.txt").string());
     EXPECT_NE(OutputFolderNote().find(expected.string()), std::string::npos) << OutputFolderNote();
-    OutputFolder.clear();
+    SetOutputFolder("");
     EXPECT_EQ(OutputPath("Transitprotokoll.txt"), "Transitprotokoll.txt");
     EXPECT_EQ(OutputFolderNote(), "");
 }
@@ -124,7 +125,7 @@ TEST_F(ProgramFoldersTest, APicturesFolderThatCannotBeMadeLeavesTheCurrentDirect
 TEST_F(ProgramFoldersTest, AWritableCurrentDirectoryKeepsTheOutput)
 {
     ChooseOutputFolder();
-    EXPECT_EQ(OutputFolder, "");
+    EXPECT_EQ(OutputFolder(), "");
 }
 
 TEST_F(ProgramFoldersTest, AReadOnlyCurrentDirectorySendsTheOutputAway)
@@ -140,5 +141,5 @@ TEST_F(ProgramFoldersTest, AReadOnlyCurrentDirectorySendsTheOutputAway)
     ChooseOutputFolder();
     fs::current_path(dir.Path());
     fs::permissions("readonly", fs::perms::owner_all);
-    EXPECT_EQ(OutputFolder, (dir.Path() / "Bilder" / "venusschatten").string());
+    EXPECT_EQ(OutputFolder(), (dir.Path() / "Bilder" / "venusschatten").string());
 }

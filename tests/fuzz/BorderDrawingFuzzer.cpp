@@ -41,9 +41,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     ResetMapFiles();
-    CurrentTransform = Copy;
-    CurrentProject = Square;
-    CurrentIsVisible = FacingEast;
+    UseViewProcedures(Copy, Square, FacingEast);
     try {
         const TPackedFileScope file(BorderFile, FuzzBytes(data, size));
         DrawPackedRecords(ColorRed);

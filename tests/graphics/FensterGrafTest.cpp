@@ -234,7 +234,7 @@ void AlwaysThrow()
 
 TEST_F(WindowTest, ARepeatingErrorDoesNotStackMessages)
 {
-    ShowErrorMessage = ShowErrorAndWatchTicks;
+    SetShowErrorMessage(ShowErrorAndWatchTicks);
     TimerHook = AlwaysThrow;
     ASSERT_TRUE(QTest::qWaitFor([] { return Recorded.Errors.size() >= 3; }, 2000));
     EXPECT_EQ(Recorded.HookCalls, static_cast<int>(Recorded.Errors.size()))
@@ -280,7 +280,7 @@ TEST_F(WindowTest, WaitForConfirmationEndsOnAKeyOrAfterTheTimeout)
 {
     TimerHook = CountHookCall;
     QTest::qWait(20);
-    ConfirmationTimeoutMs = 100;
+    SetConfirmationTimeout(100);
     int calls = Recorded.HookCalls;
     QElapsedTimer clock;
     clock.start();
@@ -288,7 +288,7 @@ TEST_F(WindowTest, WaitForConfirmationEndsOnAKeyOrAfterTheTimeout)
     EXPECT_GE(clock.elapsed(), 90);
     EXPECT_EQ(Recorded.HookCalls, calls) << "the program is left alone while the message is up";
 
-    ConfirmationTimeoutMs = 10000;
+    SetConfirmationTimeout(10000);
     QTimer::singleShot(50, window, [this] { QTest::keyClick(window, Qt::Key_Space); });
     clock.restart();
     WaitForConfirmation();

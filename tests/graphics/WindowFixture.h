@@ -42,8 +42,8 @@ protected:
     {
         Recorded = {};
         StartGraphicsKernel(ExecutablePath);
-        EndProgram = RecordEnd;
-        ShowErrorMessage = RecordError;
+        SetEndProgram(RecordEnd);
+        SetShowErrorMessage(RecordError);
         window = new TGrundfenster;
         ASSERT_TRUE(QTest::qWaitFor([] { return MainWindowActive(); }, 5000)) << "the main window never became active";
     }
@@ -51,9 +51,9 @@ protected:
     void TearDown() override
     {
         delete window;
-        EndProgram = EndProgramNow;
-        ShowErrorMessage = ShowErrorMessageBox;
-        ConfirmationTimeoutMs = 10000;
+        SetEndProgram(EndProgramNow);
+        SetShowErrorMessage(ShowErrorMessageBox);
+        SetConfirmationTimeout(10000);
     }
 
     TGrundfenster* window = nullptr;

@@ -64,7 +64,7 @@ TEST_F(ShownMomentTest, TextsRollOverMidnightMonthsYearsAndTheCalendarSwitch)
         SCOPED_TRACE(c.DateText + std::string(" ") + c.TimeText);
         TransitDate = c.Date;
         TransitTime = c.Time;
-        ShownOffsetSeconds = c.Offset;
+        MoveShownMoment(c.Offset);
         const TSceneMoment shown = ShownSceneMoment();
         EXPECT_EQ(shown.DateText, c.DateText);
         EXPECT_EQ(shown.TimeText, c.TimeText);
@@ -114,8 +114,8 @@ TEST_F(ShownMomentTest, AMoveTheCalendarCannotFollowIsRefusedOnce)
     TransitTime = 23.55L;
     TogglePlaying();
     EXPECT_THROW(StepShownMoment(+1), ArithmeticError);
-    EXPECT_EQ(ShownOffsetSeconds, 0);
-    EXPECT_FALSE(Playing) << "playing would fail on every frame";
+    EXPECT_EQ(CurrentRun().ShownOffsetSeconds, 0);
+    EXPECT_FALSE(CurrentRun().Playing) << "playing would fail on every frame";
     StepShownMoment(-1);
     EXPECT_EQ(ShownSceneMoment().TimeText, "23.45 MEZ");
 }

@@ -162,7 +162,7 @@ TEST_F(RunTickTest, SnapshotsAndFilmsContinueAfterTheFolderHighestNumber)
     Ticks("g", 1);
     while (FilmInProgress())
         Ticks("", 1);
-    EXPECT_EQ(FilmCount, 6);
+    EXPECT_EQ(CurrentRun().FilmCount, 6);
     EXPECT_TRUE(std::filesystem::exists("venusschatten-film06.gif"));
     EXPECT_EQ(FileContent("venusschatten-film05.gif"), "older venusschatten-film05.gif");
     // Past 99 the numbers go on in decimal.
@@ -179,7 +179,7 @@ TEST_F(RunTickTest, SnapshotsAndFilmsContinueAfterTheFolderHighestNumber)
     std::ofstream("venusschatten-film08.gif") << "other run";
     while (FilmInProgress())
         Ticks("", 1);
-    EXPECT_EQ(FilmCount, 9);
+    EXPECT_EQ(CurrentRun().FilmCount, 9);
     EXPECT_EQ(FileContent("venusschatten-film07.gif"), "other run");
     EXPECT_EQ(FileContent("venusschatten-film09.gif").substr(0, 6), "GIF89a");
 }
@@ -246,20 +246,21 @@ TEST_F(RunTickTest, KeysMoveTheShownMomentAndChangeTheStep)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         SetUp();
-        TimeStepSeconds = c.TimeStep;
+        SetTimeStep(c.TimeStep);
         if (c.Playing) {
             TogglePlaying();
             AdvancePlaying(false);  // the frame due at once has been shown
         }
-        ShownOffsetSeconds = c.Offset;
+        MoveShownMoment(c.Offset);
         TestClockMs += 50;  // the next frame is not yet due
         Paused = c.Paused;
         SingleStep = c.SingleStep;
-        PlayingBackwards = c.Backwards;
+        if (c.Backwards)
+            ReversePlaying();
         Ticks(c.Keys, c.TickCount);
-        EXPECT_EQ(ShownOffsetSeconds, c.NowOffset);
-        EXPECT_EQ(TimeStepSeconds, c.NowTimeStep);
-        EXPECT_EQ(Playing, c.NowPlaying);
+        EXPECT_EQ(CurrentRun().ShownOffsetSeconds, c.NowOffset);
+        EXPECT_EQ(CurrentRun().TimeStepSeconds, c.NowTimeStep);
+        EXPECT_EQ(CurrentRun().Playing, c.NowPlaying);
         EXPECT_FALSE(KeyPressed());
         EXPECT_FALSE(FilmInProgress());
     }
@@ -278,12 +279,12 @@ TEST_F(RunTickTest, PlayingFollowsTheWallClockNotTheTicks)
         SCOPED_TRACE(c.TickPeriodMs);
         SetUp();
         Ticks("a", 1);
-        ASSERT_EQ(ShownOffsetSeconds, 600);
+        ASSERT_EQ(CurrentRun().ShownOffsetSeconds, 600);
         for (int64_t t = c.TickPeriodMs; t <= 1000; t += c.TickPeriodMs) {
             TestClockMs = 1000 + t;
             Ticks("", 1);
         }
-        EXPECT_EQ(ShownOffsetSeconds, 600 * (1 + c.Frames));
+        EXPECT_EQ(CurrentRun().ShownOffsetSeconds, 600 * (1 + c.Frames));
     }
 }
 
@@ -295,13 +296,13 @@ TEST_F(RunTickTest, APauseStopsPlayingWithoutCatchingUp)
         TestClockMs += 100;
         Ticks("", 1);
     }
-    EXPECT_EQ(ShownOffsetSeconds, 600);
+    EXPECT_EQ(CurrentRun().ShownOffsetSeconds, 600);
     Ticks("x", 1);  // resumes
     Ticks("", 5);
-    EXPECT_EQ(ShownOffsetSeconds, 1200) << "one frame, not thirty";
+    EXPECT_EQ(CurrentRun().ShownOffsetSeconds, 1200) << "one frame, not thirty";
     TestClockMs += 99;
     Ticks("", 5);
-    EXPECT_EQ(ShownOffsetSeconds, 1200);
+    EXPECT_EQ(CurrentRun().ShownOffsetSeconds, 1200);
 }
 
 // A moved moment is drawn once; a tick whose moment has not changed draws
@@ -327,7 +328,7 @@ TEST_F(RunTickTest, KeysWaitWhileAFilmIsWritten)
 {
     Ticks("g\x0e", 1);
     ASSERT_TRUE(FilmInProgress());
-    EXPECT_EQ(FilmCount, 1);
+    EXPECT_EQ(CurrentRun().FilmCount, 1);
     EXPECT_EQ(StatusText.rfind("Film venusschatten-film01.gif: Bild 1 von ", 0), 0u) << StatusText;
     int ticks = 0;
     while (FilmInProgress() && ticks < 1000) {
@@ -336,11 +337,11 @@ TEST_F(RunTickTest, KeysWaitWhileAFilmIsWritten)
     }
     EXPECT_EQ(ticks, 100) << "one frame per tick";
     EXPECT_TRUE(KeyPressed());
-    EXPECT_EQ(ShownOffsetSeconds, 0);
+    EXPECT_EQ(CurrentRun().ShownOffsetSeconds, 0);
     EXPECT_EQ(StatusText, RunningCaption);
     EXPECT_TRUE(std::filesystem::exists("venusschatten-film01.gif"));
     Ticks("", 1);
-    EXPECT_EQ(ShownOffsetSeconds, 600);
+    EXPECT_EQ(CurrentRun().ShownOffsetSeconds, 600);
 
     // The numbering goes on across a restart: no film is overwritten.
     Ticks("\x1bg", 2 + 100);

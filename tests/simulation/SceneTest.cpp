@@ -169,8 +169,7 @@ TEST_F(GreatestTransitTest, LimbAndCrossShowInTheUniformShadow)
     TransitDate = TCalendarDate{6, 6, 2012};
     TransitTime = 2.30L;
     const TGeoPlace place{20 * Pi / 180, 110 * Pi / 180};
-    PlacePicked = true;
-    PickedPlace = place;
+    PickPlace(place);
     DrawSceneFor(EnteredSceneMoment(), MaxX());
     ASSERT_LT(std::hypot(ShadowCentre.X, ShadowCentre.Z) + 1, RSchatten) << "the globe lies wholly in the shadow";
     // The limb on the shadow, along a row through the Earth's centre.

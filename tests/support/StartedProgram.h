@@ -45,9 +45,9 @@ protected:
         InitGraphics("Courier", 10, 0);
         ResetRunState();
         SetDefaults();
-        MapFatalEnd = RaiseForMissingMapFile;
+        SetMapFatalEnd(RaiseForMissingMapFile);
         TestClockMs = 1000;
-        AnimationClock = TestClock;
+        UseWallClock(TestClock);
         std::string failed;
         ASSERT_TRUE(ParseEnteredTexts(failed)) << failed;
         ComputeAndDrawScene();
@@ -61,8 +61,8 @@ protected:
     void TearDown() override
     {
         CancelFilm();
-        MapFatalEnd = ShowMapFatalMessageAndEnd;
-        AnimationClock = SteadyClockMs;
+        SetMapFatalEnd(ShowMapFatalMessageAndEnd);
+        UseWallClock(SteadyClockMs);
     }
 
     // Queues the keys (codes), then runs that many ticks.

@@ -247,7 +247,7 @@ TEST(FilmName, LikeTheSnapshotsButDistinct)
 TEST_F(StartedProgram, EachFrameIsTheSceneOfItsMoment)
 {
     StartOn(96, 96);
-    ShownOffsetSeconds = 7200;
+    MoveShownMoment(7200);
     AnimationStep();
     const std::vector<uint8_t> shownScene = SquareIndices();
     const std::vector<long double> moments = FilmFrameMoments(FindPassage(ShownJulianDate()));

@@ -249,8 +249,7 @@ TEST_F(StatusColumnTest, AnErrorIsShownInTheColumn)
 
 TEST_F(StatusColumnTest, EveryTextIsReadableOnTheColumnsBackground)
 {
-    PlacePicked = true;
-    PickedPlace = Pacific;
+    PickPlace(Pacific);
     ReportSavedFile("venusschatten01.gif");
     ReportError("Fehler beim Schreiben");
     Ticks("c", 2);
@@ -310,9 +309,8 @@ TEST_F(StatusColumnTest, TheColumnAndTheHelpPageFitEveryUsualScreen)
     for (const auto& [width, height] : screens) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
         StartOn(width, height);
-        PlacePicked = true;
-        PickedPlace = Pacific;
-        ContactCirclesShown = true;
+        PickPlace(Pacific);
+        ToggleContactCircles();
         ReportSavedFile("venusschatten-film01.gif");
         ReportError("Die Datei \"venusschatten02.gif\" kann nicht gespeichert werden.");
         TPanelBox box;
@@ -382,18 +380,18 @@ TEST_F(StatusColumnTest, NothingPlaysOverTheHelpPage)
 {
     Ticks("a", 1);
     Ticks("h", 1);
-    const int64_t offset = ShownOffsetSeconds;
+    const int64_t offset = CurrentRun().ShownOffsetSeconds;
     const QImage help = Surface().copy();
     for (int i = 0; i < 5; ++i) {
         TestClockMs += 100;
         Ticks("", 1);
     }
-    EXPECT_EQ(ShownOffsetSeconds, offset);
+    EXPECT_EQ(CurrentRun().ShownOffsetSeconds, offset);
     EXPECT_EQ(Surface(), help);
     Ticks("x", 1);
     TestClockMs += 100;
     Ticks("", 1);
-    EXPECT_EQ(ShownOffsetSeconds, offset + 600) << "playing goes on afterwards";
+    EXPECT_EQ(CurrentRun().ShownOffsetSeconds, offset + 600) << "playing goes on afterwards";
 }
 
 // At each contact the place stands on the circle of that contact: the
@@ -438,7 +436,7 @@ TEST_F(StatusColumnTest, TheCirclesAreDrawnAtTheirRadiiAndOffByDefault)
     EXPECT_EQ(std::count(plain.begin(), plain.end(), ExteriorCircleColor()), 0);
 
     Ticks("c", 1);
-    ASSERT_TRUE(ContactCirclesShown);
+    ASSERT_TRUE(CurrentRun().ContactCirclesShown);
     const std::vector<uint8_t> circles = SquareIndices();
     // The circle in pixels, unrounded: a large one is drawn about the exact centre.
     const long double cx = (ShadowCentre.X - WindowXMin) * ScaleX + ViewportLeft;

@@ -125,8 +125,7 @@ TEST_F(WorldMapTest, FillsTheScreenOnUsualSizes)
     for (const auto& screen : screens) {
         StartOn(screen.Width, screen.Height);
         // The legend with a place picked.
-        PlacePicked = true;
-        PickedPlace = TGeoPlace{52.5L * Degree, 13.4L * Degree};
+        PickPlace(TGeoPlace{52.5L * Degree, 13.4L * Degree});
         DrawWorldMap(Greatest2012);
         const TMapLayout layout = WorldMapLayout(screen.Width, screen.Height);
         const std::string where = std::to_string(screen.Width) + "x" + std::to_string(screen.Height);
@@ -183,7 +182,7 @@ bool Reports(const std::string& text)
 TEST_F(WorldMapTest, KeySSavesTheMapAsShownAndTheStripNamesTheFile)
 {
     Ticks("w", 1);
-    ASSERT_TRUE(WorldMapShown);
+    ASSERT_TRUE(CurrentRun().WorldMapShown);
     const TMapLayout layout = WorldMapLayout(1280, 1024);
     const std::vector<uint8_t> strip = Rows(layout.StripTop, MaxY());
     Ticks("s", 1);
@@ -196,7 +195,7 @@ TEST_F(WorldMapTest, KeySSavesTheMapAsShownAndTheStripNamesTheFile)
     EXPECT_EQ(ReadFileBytes("venusschatten01.gif"), ReadFileBytes("karte.gif"));
     EXPECT_TRUE(Reports("gespeichert: venusschatten01.gif"));
     EXPECT_NE(Rows(layout.StripTop, MaxY()), strip) << "the strip shows the report";
-    EXPECT_TRUE(WorldMapShown);
+    EXPECT_TRUE(CurrentRun().WorldMapShown);
 }
 
 TEST_F(WorldMapTest, AFilmFromTheMapReturnsToTheMapAndEveryKeyWorksAfterwards)
@@ -208,26 +207,26 @@ TEST_F(WorldMapTest, AFilmFromTheMapReturnsToTheMapAndEveryKeyWorksAfterwards)
     const std::vector<uint8_t> map = Rows(0, layout.StripTop - 1);
     Ticks("g", 1);
     ASSERT_TRUE(FilmInProgress());
-    EXPECT_FALSE(WorldMapShown) << "the globe stands on the screen while the film is written";
+    EXPECT_FALSE(CurrentRun().WorldMapShown) << "the globe stands on the screen while the film is written";
     for (int i = 0; i < 500 && FilmInProgress(); ++i)
         RunTick();
     ASSERT_FALSE(FilmInProgress());
     EXPECT_TRUE(std::filesystem::is_regular_file("venusschatten-film01.gif"));
-    EXPECT_TRUE(WorldMapShown);
+    EXPECT_TRUE(CurrentRun().WorldMapShown);
     EXPECT_EQ(Rows(0, layout.StripTop - 1), map) << "the map as it was shown";
     EXPECT_TRUE(Reports("gespeichert: venusschatten-film01.gif"));
 
     Ticks("w", 1);
-    EXPECT_FALSE(WorldMapShown);
+    EXPECT_FALSE(CurrentRun().WorldMapShown);
     EXPECT_EQ(SquareIndices(), globe);
     TPanelBox column;
     ASSERT_TRUE(StatusColumnBox(column));
     EXPECT_EQ(PixelColorIndex(column.Left + 1, column.Top + 1), ColumnBackground()) << "the column is drawn";
     Ticks("\x0e", 1);  // right arrow
-    EXPECT_EQ(ShownOffsetSeconds, 600);
+    EXPECT_EQ(CurrentRun().ShownOffsetSeconds, 600);
     EXPECT_NE(SquareIndices(), globe);
     Ticks("\x11", 1);  // Home
-    EXPECT_EQ(ShownOffsetSeconds, 0);
+    EXPECT_EQ(CurrentRun().ShownOffsetSeconds, 0);
     EXPECT_EQ(SquareIndices(), globe);
 }
 
@@ -240,8 +239,7 @@ TEST_F(WorldMapTest, ThePickedPlaceIsMarkedWithACross)
     MapPixelOfPlace(berlin.Place, WorldMapSize(1280, 1024), column, row);
     const int32_t arm = 5;
     EXPECT_NE(PixelColorIndex(column + arm, row), ColorBlack) << "no cross without a picked place";
-    PlacePicked = true;
-    PickedPlace = berlin.Place;
+    PickPlace(berlin.Place);
     DrawWorldMap(Greatest2012);
     for (const auto& [dx, dy] : {std::pair{0, 0}, {arm, 0}, {-arm, 0}, {0, arm}, {0, -arm}})
         EXPECT_EQ(PixelColorIndex(column + dx, row + dy), ColorBlack) << dx << "," << dy;
@@ -261,10 +259,10 @@ TEST_F(WorldMapTest, KeyWShowsTheMapAndTheGlobeAgain)
     DrawShownScene();
     const std::vector<uint8_t> globe = SquareIndices();
     Ticks("w", 1);
-    EXPECT_TRUE(WorldMapShown);
+    EXPECT_TRUE(CurrentRun().WorldMapShown);
     EXPECT_NE(SquareIndices(), globe);
     Ticks("w", 1);
-    EXPECT_FALSE(WorldMapShown);
+    EXPECT_FALSE(CurrentRun().WorldMapShown);
     EXPECT_EQ(SquareIndices(), globe);
 }
 
@@ -287,9 +285,9 @@ int32_t PacificColour()
 // The map the shown moment has when it is drawn from scratch.
 std::vector<uint8_t> FreshMapOfShownMoment()
 {
-    const bool shown = WorldMapShown;
+    const bool shown = CurrentRun().WorldMapShown;
     ResetWorldMap();
-    WorldMapShown = shown;
+    ChangeRun().WorldMapShown = shown;
     DrawWorldMap(ShownCetMoment());
     return MapPicture();
 }
@@ -303,8 +301,8 @@ TEST_F(WorldMapTest, ArrowsAndHomeRedrawTheMapForTheShownMoment)
     // A day after the entered moment of the evening of 5 June 2012 the
     // transit (NASA/GSFC: 22:09 to 04:49 UT) is long over.
     Ticks("\x0e\x0e\x0e", 3);  // right arrow
-    EXPECT_EQ(ShownOffsetSeconds, 3 * 8 * 3600);
-    ASSERT_TRUE(WorldMapShown);
+    EXPECT_EQ(CurrentRun().ShownOffsetSeconds, 3 * 8 * 3600);
+    ASSERT_TRUE(CurrentRun().WorldMapShown);
     EXPECT_EQ(PacificColour(), VisibilityColor(TVisibility::Nothing));
     EXPECT_NE(MapPicture(), transit2012) << "the legend says that there is no transit";
     Ticks("\x11", 1);  // Home
@@ -313,7 +311,7 @@ TEST_F(WorldMapTest, ArrowsAndHomeRedrawTheMapForTheShownMoment)
     EXPECT_EQ(PacificColour(), VisibilityColor(TVisibility::Nothing));
     Ticks("\x0e\x0e\x0e\x0e", 4);  // 8 hours after the entered moment, an hour after the end
     EXPECT_EQ(MapPicture(), transit2012) << "another moment of the same transit, the same map";
-    EXPECT_TRUE(WorldMapShown);
+    EXPECT_TRUE(CurrentRun().WorldMapShown);
 }
 
 TEST_F(WorldMapTest, KeyKRedrawsTheMapInTheOtherModel)
@@ -322,7 +320,7 @@ TEST_F(WorldMapTest, KeyKRedrawsTheMapInTheOtherModel)
     const std::vector<uint8_t> precise = MapPicture();
     Ticks("k", 1);
     ASSERT_FALSE(ApparentPositions);
-    ASSERT_TRUE(WorldMapShown);
+    ASSERT_TRUE(CurrentRun().WorldMapShown);
     const std::vector<uint8_t> simple = MapPicture();
     EXPECT_NE(simple, precise) << "the legend names the model";
     EXPECT_EQ(simple, FreshMapOfShownMoment());
@@ -337,7 +335,7 @@ TEST_F(WorldMapTest, KeysNAndVRedrawTheMapOfTheNeighbouringTransit)
     Ticks("n", 1);  // greatest transit of 2012, later that night
     EXPECT_EQ(MapPicture(), transit2012);
     Ticks("n", 1);  // 2117
-    ASSERT_TRUE(WorldMapShown);
+    ASSERT_TRUE(CurrentRun().WorldMapShown);
     const std::vector<uint8_t> transit2117 = MapPicture();
     EXPECT_NE(transit2117, transit2012);
     EXPECT_EQ(transit2117, FreshMapOfShownMoment());
