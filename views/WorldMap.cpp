@@ -9,6 +9,7 @@
 #include "gif/Snapshot.h"
 #include "graphics/DrawingKernel.h"
 #include "places/Cities.h"
+#include "simulation/RunState.h"
 #include "simulation/Scene.h"
 #include "simulation/Transit.h"
 #include "texts/ContactTexts.h"
@@ -626,13 +627,13 @@ void DrawWorldMap(const TCetMoment& moment)
     ClearScreen();
     SetFillStyle(255, ColorWhite, ColorWhite);
     Bar(0, 0, MaxX() + 1, MaxY() + 1);
-    const TLocalCircumstances geocentric = GeocentricCircumstances(moment.Date, moment.Time);
+    const TLocalCircumstances geocentric = GeocentricCircumstances(moment.Date, moment.Time, ModelInUse());
     TVisibilityGrid grid;
     if (geocentric.Transit == TLocalTransit::Visible) {
         // Classified at greatest transit, so that every place's events lie
         // within reach of the moment.
         const TCetMoment greatest = CetMomentOf(geocentric.Events[GreatestTransit].JulianDate);
-        grid = ClassifyWorld(size.Width, size.Height, greatest.Date, greatest.Time);
+        grid = ClassifyWorld(size.Width, size.Height, greatest.Date, greatest.Time, ModelInUse());
     } else {
         grid.Width = size.Width;
         grid.Height = size.Height;

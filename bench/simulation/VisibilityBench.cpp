@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "astro/PrecisePositions.h"
+#include "simulation/RunState.h"
 #include "simulation/Transit.h"
 #include "transit/DefaultModelFit.h"
 #include "transit/Visibility.h"
@@ -14,27 +15,27 @@ const TCalendarDate Greatest2012{6, 6, 2012};
 
 void BM_ClassifyWorld(benchmark::State& state, bool precise)
 {
-    ApparentPositions = precise;
+    SetModelInUse(precise ? TModel::Precise : TModel::Series);
     const int32_t width = static_cast<int32_t>(state.range(0)), height = width / 2;
     long double time = 2.29L;
     for (auto _ : state) {
         ResetFittedPlaces();
         ResetDefaultShadowFit();
         time = time == 2.29L ? 2.30L : 2.29L;
-        const TVisibilityGrid grid = ClassifyWorld(width, height, Greatest2012, time);
+        const TVisibilityGrid grid = ClassifyWorld(width, height, Greatest2012, time, ModelInUse());
         state.counters["evaluated"] = grid.Evaluated;
         benchmark::DoNotOptimize(grid.Classes.data());
     }
-    ApparentPositions = false;
+    SetModelInUse(TModel::Series);
 }
 
 void BM_OnePlace(benchmark::State& state, bool precise)
 {
-    ApparentPositions = precise;
+    SetModelInUse(precise ? TModel::Precise : TModel::Series);
     const TGeoPlace place{48.0L * Pi / 180, 10.0L * Pi / 180};
     for (auto _ : state)
-        benchmark::DoNotOptimize(VisibilityOf(ComputeLocalCircumstances(place, Greatest2012, 2.30L)));
-    ApparentPositions = false;
+        benchmark::DoNotOptimize(VisibilityOf(ComputeLocalCircumstances(place, Greatest2012, 2.30L, ModelInUse())));
+    SetModelInUse(TModel::Series);
 }
 
 }  // namespace
