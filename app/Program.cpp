@@ -27,6 +27,7 @@
 #include "places/Cities.h"
 #include "simulation/EntryRange.h"
 #include "simulation/RunLoop.h"
+#include "simulation/RunState.h"
 #include "simulation/Scene.h"
 #include "simulation/Transit.h"
 #include "texts/ContactTexts.h"
@@ -333,9 +334,9 @@ int PrintCityTable(const TProgramOptions& options)
         throw std::invalid_argument("\"" + Utf8FromWindows1252(failed) + "\" ist keine gültige Zahl");
     if (const std::string refusal = RefusedPreciseYear(options.Apparent); !refusal.empty())
         throw std::invalid_argument(Utf8FromWindows1252(refusal));
-    ApparentPositions = options.Apparent;
+    SetModelInUse(options.Apparent ? TModel::Precise : TModel::Series);
     // A failure to write is reported once, when standard output is closed.
-    for (const std::string& line : CityTable(TransitDate, TransitTime))
+    for (const std::string& line : CityTable(TransitDate, TransitTime, ModelInUse()))
         std::cout << line << "\n";
     return 0;
 }
@@ -428,7 +429,7 @@ void ResolvePlaceCity(TProgramOptions& options)
 
 void ApplyViewOptions(const TProgramOptions& options)
 {
-    ApparentPositions = options.Apparent;
+    SetModelInUse(options.Apparent ? TModel::Precise : TModel::Series);
     if (options.PlaceGiven)
         PickPlace(TGeoPlace{options.PlaceLatitude * Pi / 180, options.PlaceLongitude * Pi / 180});
     else
@@ -482,7 +483,8 @@ void RunBatch(const std::string& executablePath, const TProgramOptions& options)
     if (!options.MapFile.empty())
         std::cout << "Karte: " << options.MapFile << "\n";
     if (options.PlaceGiven) {
-        TLocalCircumstances c = ComputeLocalCircumstances(CurrentRun().PickedPlace, TransitDate, TransitTime);
+        TLocalCircumstances c =
+            ComputeLocalCircumstances(CurrentRun().PickedPlace, TransitDate, TransitTime, ModelInUse());
         c.PlaceName = NearestCityName(CurrentRun().PickedPlace);
         std::cout << TerminalModelLine() << "\n";
         for (const std::string& line : TerminalLines(c))

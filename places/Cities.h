@@ -55,8 +55,8 @@ inline constexpr char CityTableHeader[] =
 // and the visibility's word; the times and altitudes are empty where the
 // event does not occur or the place sees no transit near the moment. The
 // transit is the one the CET moment (date, h.mm time) belongs to, in the
-// current model.
+// model of the circumstances.
 std::string CityTableLine(const TCity& city, const TLocalCircumstances& c);
 // The header and the line of every city; without a city (CITY.DAT missing)
 // IoError.
-std::vector<std::string> CityTable(const TCalendarDate& date, long double time);
+std::vector<std::string> CityTable(const TCalendarDate& date, long double time, TModel model);

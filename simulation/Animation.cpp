@@ -182,7 +182,7 @@ void ForgetDrawnMoment()
 bool JumpToNeighbouringTransit(int direction)
 {
     long double greatest = 0;
-    if (!NeighbouringTransit(ShownJulianDate(), direction, greatest))
+    if (!NeighbouringTransit(ShownJulianDate(), direction, ModelInUse(), greatest))
         return false;
     ChangeRun().ShownOffsetSeconds = std::llround((greatest - EnteredJulianDate()) * SecondsPerDay);
     return true;

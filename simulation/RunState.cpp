@@ -52,3 +52,39 @@ void ResetEnteredParameters()
     TransitTime = Scale = 0;
     RunStatus.clear();
 }
+
+namespace {
+
+TModel Model = TModel::Series;
+
+struct TKeptShadow {
+    bool Valid = false;
+    TShadow Shadow;
+};
+TKeptShadow Kept;
+
+bool SameMoment(const TCetMoment& a, const TCetMoment& b)
+{
+    return a.Date.Day == b.Date.Day && a.Date.Month == b.Date.Month && a.Date.Year == b.Date.Year && a.Time == b.Time;
+}
+
+}  // namespace
+
+TModel ModelInUse()
+{
+    return Model;
+}
+
+void SetModelInUse(TModel model)
+{
+    Model = model;
+}
+
+const TShadow& ShadowInModel(const TCetMoment& moment)
+{
+    if (!Kept.Valid || Kept.Shadow.Model != Model || !SameMoment(Kept.Shadow.Moment, moment)) {
+        Kept.Shadow = ShadowAt(moment, Model);
+        Kept.Valid = true;
+    }
+    return Kept.Shadow;
+}

@@ -9,6 +9,7 @@
 
 #include "astro/Calendar.h"
 #include "transit/Contacts.h"
+#include "transit/Shadow.h"
 
 extern bool DefaultsSet;
 extern bool Aborted;  // Esc was taken and the restart has not completed
@@ -75,3 +76,12 @@ void ProposeTexts(const TEnteredTexts& texts);
 
 // The values above as at program start (the proposed texts kept).
 void ResetEnteredParameters();
+
+// The model everything is computed in: the series model at the start; k and
+// the command line switch it.
+TModel ModelInUse();
+void SetModelInUse(TModel model);
+// The shadow of the moment in the model in use. The last one is kept with its
+// moment and model and computed again only when one of them changes: a tick
+// that shows the same moment again costs a comparison.
+const TShadow& ShadowInModel(const TCetMoment& moment);

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "earthmap/MapDrawing.h"
+#include "files/OutputFile.h"
 #include "files/ProgramFolders.h"
 #include "graphics/DrawingKernel.h"
 #include "simulation/RunState.h"
@@ -126,16 +127,6 @@ void DrawGlobeAndTexts(const TSceneMoment& scene, int32_t textRight)
     DrawMomentTexts(scene, textRight);
 }
 
-// The geometry of the animation step: Drehmatrix, MotionRotation,
-// DistanceRatio and ShadowCentre for the moment.
-void ComputeShadowAt(const TCetMoment& m)
-{
-    TVector velocity;
-    long double angle = 0;
-    TransitGeometry(m.Date, m.Time, velocity, angle);
-    ComputeShadowCentre(m.Date, m.Time);
-}
-
 }  // namespace
 
 // A portrait screen would otherwise get a square wider than itself.
@@ -152,18 +143,17 @@ int32_t LimbColor()
 void ComputeAndDrawScene()
 {
     ForgetDrawnMoment();
-    TVector velocity;
-    long double angle = 0;
-    TransitGeometry(TransitDate, TransitTime, velocity, angle);
+    const TShadow shadow = ShowShadowOf(TCetMoment{TransitDate, TransitTime});
     SetLineWidth(1);
-    TTransitReport report(TransitDate, TransitTime, velocity, angle, OutputPath(ReportFileName));
+    TOutputFile file(OutputPath(ReportFileName), "Das Protokoll");
+    TTransitReport report(shadow, [&file](const std::string& bytes) { file.Write(bytes.data(), bytes.size()); });
     report.WriteSunLines();
     SetWorldWindow();
     DrawBackground();
     report.WriteShadowLines();
     // Closed as soon as it is complete, so that a failure in the drawing
     // below cannot leave it open.
-    report.Close();
+    file.Commit();
     DrawGlobeAndTexts(EnteredSceneMoment(), MaxX());
     MarkMomentDrawn(0);
 }
@@ -171,7 +161,7 @@ void ComputeAndDrawScene()
 void AnimationStep()
 {
     if (ShownMomentDrawn())
-        ComputeShadowAt(ShownCetMoment());
+        ShowShadowOf(ShownCetMoment());
     else
         DrawShownScene();
     SetColor(ColorLightGray);
@@ -196,8 +186,7 @@ TSceneMoment ShownSceneMoment()
 
 void DrawSceneFor(const TSceneMoment& scene, int32_t textRight)
 {
-    ComputeShadowAt(scene.Moment);
-    ComputeShadowRadius(scene.Moment.Date, scene.Moment.Time);
+    ShowShadowOf(scene.Moment);
     SetWorldWindow();
     DrawBackground();
     DrawGlobeAndTexts(scene, textRight);

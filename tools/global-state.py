@@ -40,8 +40,6 @@ DESIGNED = {
     'earthmap/MapGeometry.h': {'PointBuffer', 'Graticule', 'GraticuleCount', 'GraticuleBuilt', 'GraticuleSpacing'},
     'gif/GIF.h': {'GifColorMap', 'GifPixelSource'},
 }
-# The model switch, until the model is handed to the drawings as a value.
-MODEL_SWITCH = {'simulation/Transit.h': {'ApparentPositions'}}
 
 # The files whose operations change the run state.
 RUN_STATE_OWNERS = {
@@ -105,7 +103,7 @@ def unlisted_globals(root):
             continue
         with open(os.path.join(root, path), encoding='latin-1') as f:
             text = LINE_COMMENT.sub('', f.read())
-        allowed = DESIGNED.get(path, set()) | MODEL_SWITCH.get(path, set())
+        allowed = DESIGNED.get(path, set())
         for m in EXTERN.finditer(text):
             for name in declared_names(m.group(1).strip()):
                 if name not in allowed:

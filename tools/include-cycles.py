@@ -25,8 +25,6 @@ LOWER = {
     'places': ('texts', 'transit', 'earthmap', 'files', 'astro', 'vecmath', 'base'),
     'expeditions': ('transit', 'astro', 'vecmath', 'base', 'files'),
 }
-# Headers of the specified modules that the layers above may still include.
-SPECIFIED_MODEL = {'simulation/Transit'}
 QT_INCLUDE = re.compile(r'\s*#\s*include\s+<Q')
 INCLUDE = re.compile(r'\s*#\s*include\s+"([^"]+)\.h"')
 
@@ -100,7 +98,7 @@ def layer_violations(root):
             path = folder + '/' + name
             for h in included(os.path.join(root, path)):
                 other = h.split('/')[0]
-                if other in FOLDERS and other != folder and other not in allowed and h not in SPECIFIED_MODEL:
+                if other in FOLDERS and other != folder and other not in allowed:
                     found.append('%s includes %s.h' % (path, h))
             if folder == 'transit':
                 with open(os.path.join(root, path), encoding='latin-1') as f:

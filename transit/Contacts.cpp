@@ -9,7 +9,6 @@
 #include "astro/PreciseTransit.h"
 #include "astro/RootFinding.h"
 #include "base/Errors.h"
-#include "simulation/Transit.h"
 #include "transit/DefaultModelFit.h"
 
 namespace {
@@ -35,34 +34,6 @@ struct TShadowSample {
     long double VenusRadius = 0;    // Venus's radius scaled to the Earth
     long double EarthDistance = 0;  // the Earth's centre from the shadow's axis
     long double SunAltitude = 0;
-};
-
-// The module-level results of the transit geometry, put back on leaving.
-class TGeometryKeeper {
-public:
-    TGeometryKeeper()
-        : drehmatrix_(Drehmatrix),
-          motion_(MotionRotation),
-          ratio_(DistanceRatio),
-          radius_(RSchatten),
-          centre_(ShadowCentre)
-    {
-    }
-    ~TGeometryKeeper()
-    {
-        Drehmatrix = drehmatrix_;
-        MotionRotation = motion_;
-        DistanceRatio = ratio_;
-        RSchatten = radius_;
-        ShadowCentre = centre_;
-    }
-    TGeometryKeeper(const TGeometryKeeper&) = delete;
-    TGeometryKeeper& operator=(const TGeometryKeeper&) = delete;
-
-private:
-    TMatrix drehmatrix_, motion_;
-    long double ratio_, radius_;
-    TVector centre_;
 };
 
 TVector EarthFixedUnitVector(const TGeoPlace& place)
@@ -355,12 +326,12 @@ TLocalCircumstances PreciseGeocentricCircumstances(long double moment)
 
 }  // namespace
 
-TLocalCircumstances ComputeLocalCircumstances(const TGeoPlace& place, const TCalendarDate& date, long double time)
+TLocalCircumstances ComputeLocalCircumstances(const TGeoPlace& place, const TCalendarDate& date, long double time,
+                                              TModel model, TPlanet)
 {
     const long double moment = JulianDate(date, time);
-    if (ApparentPositions)
+    if (model == TModel::Precise)
         return PreciseLocalCircumstances(place, moment);
-    const TGeometryKeeper keeper;
     const TVector earthFixed = EarthFixedUnitVector(place);
     const TDefaultShadowFit& fit = DefaultShadowFitAround(moment, FitHalfSpanDays);
     const TSampler sample = [&](long double t) { return SampleShadow(fit, earthFixed, t); };
@@ -380,12 +351,11 @@ TLocalCircumstances ComputeLocalCircumstances(const TGeoPlace& place, const TCal
     return c;
 }
 
-TLocalCircumstances GeocentricCircumstances(const TCalendarDate& date, long double time)
+TLocalCircumstances GeocentricCircumstances(const TCalendarDate& date, long double time, TModel model, TPlanet)
 {
     const long double moment = JulianDate(date, time);
-    if (ApparentPositions)
+    if (model == TModel::Precise)
         return PreciseGeocentricCircumstances(moment);
-    const TGeometryKeeper keeper;
     // The Earth's centre: its distance from the axis is the sample's Distance.
     const TVector centre = MakeVector(0, 0, 0);
     const TDefaultShadowFit& fit = DefaultShadowFitAround(moment, FitHalfSpanDays);

@@ -3,26 +3,24 @@
 // four contacts and of greatest transit with the Sun's altitude at each, and
 // what of the transit the place sees (their texts: texts/ContactTexts.h).
 //
-// In the default model everything rests on the transit module's geometry.
-// The place, a unit vector on the program's
-// spherical Earth, is turned into the drawing frame by Drehmatrix; its
-// distance from the shadow's axis is measured in the frame's x-z plane from
-// ShadowCentre. Venus's centre stands on the Sun's limb, seen from the place,
-// when that distance equals the shadow's radius (RSchatten's expression at
-// the moment); the contacts lie on the cones widened and narrowed by Venus's
-// radius scaled to the Earth (see Contacts.cpp for which is which). With
-// ApparentPositions on, the precise model's TTransitNear (astro/
-// PreciseTransit.h) solves the contacts from the discs as seen from the place
-// on the WGS84 ellipsoid instead; the classes below are decided alike.
+// In the series model everything rests on the shadow (transit/Shadow.h).
+// The place, a unit vector on the program's spherical Earth, is turned into
+// the drawing frame by the shadow's Drehmatrix; its distance from the
+// shadow's axis is measured in the frame's x-z plane from the shadow's
+// centre. Venus's centre stands on the Sun's limb, seen from the place, when
+// that distance equals the shadow's radius; the contacts lie on the cones
+// widened and narrowed by Venus's radius scaled to the Earth (see
+// Contacts.cpp for which is which). In the precise model, TTransitNear
+// (astro/PreciseTransit.h) solves the contacts from the discs as seen from the
+// place on the WGS84 ellipsoid instead; the classes below are decided alike.
 
 #include <array>
 #include <string>
 
 #include "astro/Calendar.h"
+#include "transit/Shadow.h"
 #include "vecmath/Mathe.h"
 
-inline constexpr long double VenusRadiusKm = 6051.8L;
-inline constexpr long double EarthRadiusKm = 6378.14L;
 // A transit belongs to the moment when one of its events for the place (a
 // contact or greatest transit) lies within this many days of it.
 inline constexpr long double ContactSearchDays = 0.5L;
@@ -71,15 +69,24 @@ struct TLocalCircumstances {
     std::array<TTransitEvent, TransitEventCount> Events;
 };
 
-// The transit the CET moment (date, h.mm time) belongs to, as seen from the
-// place: contact times to a hundredth of a second within the model (the
-// default model's own errors are minutes, the precise model's about a
-// second). In the default model it uses the transit module's
-// geometry and leaves its module-level results (Drehmatrix, MotionRotation,
-// DistanceRatio, RSchatten, ShadowCentre) as it found them. A moment whose
-// year does not fit 32 bits raises ArithmeticError.
-TLocalCircumstances ComputeLocalCircumstances(const TGeoPlace& place, const TCalendarDate& date, long double time);
-// The same for the Earth's centre in the current model: contacts I-IV and
-// greatest transit of the transit the moment belongs to (altitudes 0), and
+// The transit a moment belongs to, as seen from a place.
+// Given:
+//   place       geodetic latitude and longitude, radians
+//   date, time  CET date and h.mm clock time (UT + 1 h)
+//   model       the series or the precise model
+//   planet      the planet in front of the Sun
+// Returned:
+//   the circumstances; event times are Julian Dates (UT), altitudes radians.
+// Notes:
+//   Contact times are found to a hundredth of a second within the model (the
+//   series model's own errors are minutes, the precise model's about a
+//   second). A moment whose year does not fit 32 bits raises ArithmeticError.
+// References:
+//   the precise model: astro/PreciseTransit.h.
+TLocalCircumstances ComputeLocalCircumstances(const TGeoPlace& place, const TCalendarDate& date, long double time,
+                                              TModel model, TPlanet planet = TPlanet::Venus);
+// The same for the Earth's centre: contacts I-IV and greatest transit of the
+// transit the moment (CET date, h.mm time) belongs to (altitudes 0), and
 // Transit Visible when there is one (else NoTransitNearby, no events).
-TLocalCircumstances GeocentricCircumstances(const TCalendarDate& date, long double time);
+TLocalCircumstances GeocentricCircumstances(const TCalendarDate& date, long double time, TModel model,
+                                            TPlanet planet = TPlanet::Venus);

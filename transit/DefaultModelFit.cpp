@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "astro/Calendar.h"
-#include "simulation/Transit.h"
+#include "transit/Shadow.h"
 
 namespace {
 
@@ -31,17 +31,22 @@ TShadowGeometry SampleIn(const TMatrix& frame, long double centreX, long double 
     return s;
 }
 
+TShadowGeometry SampleOf(const TShadow& shadow, const TVector& earthFixed)
+{
+    return SampleIn(shadow.Drehmatrix, shadow.Centre.X, shadow.Centre.Z, shadow.Radius, shadow.DistanceRatio,
+                    earthFixed.X, earthFixed.Y, earthFixed.Z);
+}
+
+TShadow SeriesShadowAt(long double julianDate)
+{
+    return ShadowAt(CetMomentOf(julianDate), TModel::Series);
+}
+
 }  // namespace
 
 TShadowGeometry DirectShadowGeometry(const TVector& earthFixed, long double julianDate)
 {
-    const TCetMoment moment = CetMomentOf(julianDate);
-    TVector velocity;
-    long double angle = 0;
-    TransitGeometry(moment.Date, moment.Time, velocity, angle);
-    ComputeShadowCentre(moment.Date, moment.Time);
-    return SampleIn(Drehmatrix, ShadowCentre.X, ShadowCentre.Z, ShadowRadius(moment.Date, moment.Time), DistanceRatio,
-                    earthFixed.X, earthFixed.Y, earthFixed.Z);
+    return SampleOf(SeriesShadowAt(julianDate), earthFixed);
 }
 
 // At the Chebyshev nodes the direct geometry, the frame's rotation with the
@@ -52,13 +57,14 @@ TDefaultShadowFit::TDefaultShadowFit(long double centre, long double halfSpan) :
     long double values[Functions][Nodes];
     for (int j = 0; j < Nodes; ++j) {
         const long double x = std::cos(Pi * (j + 0.5L) / Nodes), t = centre + halfSpan * x;
-        const TShadowGeometry earthCentre = DirectShadowGeometry(MakeVector(0, 0, 0), t);
+        const TShadow shadow = SeriesShadowAt(t);
+        const TShadowGeometry earthCentre = SampleOf(shadow, MakeVector(0, 0, 0));
         TMatrix slow;
-        MatrixProduct(Drehmatrix, RotationMatrixZ(-TurnPerDay * (t - centre)), slow);
+        MatrixProduct(shadow.Drehmatrix, RotationMatrixZ(-TurnPerDay * (t - centre)), slow);
         for (int i = 0; i < 9; ++i)
             values[i][j] = slow.M[i / 3][i % 3];
-        values[9][j] = ShadowCentre.X;
-        values[10][j] = ShadowCentre.Z;
+        values[9][j] = shadow.Centre.X;
+        values[10][j] = shadow.Centre.Z;
         values[11][j] = earthCentre.CentreRadius;
         values[12][j] = earthCentre.DistanceRatio;
     }

@@ -21,16 +21,15 @@
 // and radians.
 struct TShadowGeometry {
     long double Distance = 0;       // the place from the shadow's axis
-    long double CentreRadius = 0;   // the cone of Venus's centre on the Sun's limb (RSchatten)
+    long double CentreRadius = 0;   // the cone of Venus's centre on the Sun's limb
     long double DistanceRatio = 0;  // Sun-Earth distance / Sun-Venus distance
     long double EarthDistance = 0;  // the Earth's centre from the shadow's axis
     long double SunAltitude = 0;
 };
 
-// The geometry from the transit module's geometry at the Julian Date (UT):
-// TransitGeometry, ComputeShadowCentre and ShadowRadius of the default model,
-// whose module-level results it overwrites. earthFixed is the place's unit
-// vector on the program's spherical Earth (the origin for the Earth's centre).
+// The geometry of the series model's shadow (transit/Shadow.h) at the Julian
+// Date (UT), unfitted. earthFixed is the place's unit vector on the program's
+// spherical Earth (the origin for the Earth's centre).
 TShadowGeometry DirectShadowGeometry(const TVector& earthFixed, long double julianDate);
 
 // The geometry fitted over [centre - halfSpan, centre + halfSpan] (days).

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "base/Errors.h"
-#include "simulation/Transit.h"
 #include "transit/Contacts.h"
 
 namespace {
@@ -20,7 +19,7 @@ constexpr int MaxBisections = 80;
 
 // The moment in [from, to] nearest to which the shadow's centre passes the
 // Earth's centre, starting at `start`.
-long double ClosestCentrePass(TPassageSampler sample, long double start, long double from, long double to)
+long double ClosestCentrePass(const TPassageSampler& sample, long double start, long double from, long double to)
 {
     long double t = start;
     for (int i = 0; i < ClosestCentrePassSteps; ++i) {
@@ -35,7 +34,7 @@ long double ClosestCentrePass(TPassageSampler sample, long double start, long do
 
 // The moment between a and b at which the edge distance passes `level`, by
 // bisection: it must lie on different sides of it at the two ends.
-long double Crossing(TPassageSampler sample, long double a, long double b, long double level)
+long double Crossing(const TPassageSampler& sample, long double a, long double b, long double level)
 {
     const bool belowAtA = sample(a).EdgeDistance < level;
     if (belowAtA == (sample(b).EdgeDistance < level))
@@ -67,28 +66,29 @@ void AddCrossingFrames(std::vector<long double>& frames, long double from, long 
 
 }  // namespace
 
-long double ExteriorContactRadius()
+long double ExteriorContactRadius(const TShadow& shadow)
 {
-    return RSchatten + VenusRadiusKm * DistanceRatio / EarthRadiusKm;
+    return shadow.Radius + VenusRadiusKm * shadow.DistanceRatio / EarthRadiusKm;
 }
 
-TPassageSample SamplePassage(long double julianDate)
+TPassageSample SamplePassage(long double julianDate, TModel model, TPlanet planet)
 {
-    const TCetMoment m = CetMomentOf(julianDate);
-    TVector velocity;  // Earth radii in an hour
-    long double angle = 0;
-    TransitGeometry(m.Date, m.Time, velocity, angle);
-    ComputeShadowRadius(m.Date, m.Time);
-    ComputeShadowCentre(m.Date, m.Time);
+    const TShadow shadow = ShadowAt(CetMomentOf(julianDate), model, planet);
+    const TVector& velocity = shadow.Velocity;  // Earth radii in an hour
     TPassageSample s;
-    s.EdgeDistance = ShadowCentre.Length - ExteriorContactRadius();
+    s.EdgeDistance = shadow.Centre.Length - ExteriorContactRadius(shadow);
     const long double speedSquared = DotProduct(velocity, velocity);
     if (speedSquared > 0)
-        s.DaysToClosest = -DotProduct(ShadowCentre, velocity) / speedSquared / HoursPerDay;
+        s.DaysToClosest = -DotProduct(shadow.Centre, velocity) / speedSquared / HoursPerDay;
     return s;
 }
 
-TPassage FindPassage(long double julianDate, TPassageSampler sample)
+TPassage FindPassage(long double julianDate, TModel model, TPlanet planet)
+{
+    return FindPassage(julianDate, [=](long double t) { return SamplePassage(t, model, planet); });
+}
+
+TPassage FindPassage(long double julianDate, const TPassageSampler& sample)
 {
     TPassage p;
     const long double nearest = ClosestCentrePass(sample, julianDate, julianDate - SearchDays, julianDate + SearchDays);

@@ -25,7 +25,10 @@
 // second; the film loops for ever.
 //
 #include <cstdint>
+#include <functional>
 #include <vector>
+
+#include "transit/Shadow.h"
 
 inline constexpr long double PassageSearchHours = 12;
 inline constexpr long double FallbackHalfHours = 3;
@@ -34,21 +37,21 @@ inline constexpr long double CrossingFrameSeconds = 60;
 // The touches are found to this distance from RSchatten + 1, Earth radii.
 inline constexpr long double PassageTolerance = 1e-7L;
 
+// The radius of the exterior contact circle of the shadow, Earth radii: the
+// shadow's radius + the planet's radius scaled to the Earth.
+long double ExteriorContactRadius(const TShadow& shadow);
+
 // What the search needs of one moment (Julian Date, UT).
-// The radius of the exterior contact circle at the moment the transit
-// module's results are for: RSchatten + Venus's radius scaled to the Earth.
-long double ExteriorContactRadius();
 
 struct TPassageSample {
-    long double EdgeDistance = 0;  // |ShadowCentre| - ExteriorContactRadius(), Earth radii
+    long double EdgeDistance = 0;  // |Centre| - ExteriorContactRadius(), Earth radii
     // Days until the shadow's centre would pass closest to the Earth's centre
     // if it moved on in a straight line at its present velocity.
     long double DaysToClosest = 0;
 };
-using TPassageSampler = TPassageSample (*)(long double julianDate);
-// The transit geometry at the moment; leaves the transit module's results set
-// for it.
-TPassageSample SamplePassage(long double julianDate);
+using TPassageSampler = std::function<TPassageSample(long double julianDate)>;
+// The shadow at the Julian Date (UT) in the model.
+TPassageSample SamplePassage(long double julianDate, TModel model, TPlanet planet = TPlanet::Venus);
 
 struct TPassage {
     bool Touches = false;
@@ -60,6 +63,8 @@ struct TPassage {
 };
 // The passage near the moment. An overlap that does not end within
 // PassageSearchHours of the closest approach raises ArithmeticError.
-TPassage FindPassage(long double julianDate, TPassageSampler sample = SamplePassage);
+TPassage FindPassage(long double julianDate, const TPassageSampler& sample);
+// FindPassage with the samples of the model.
+TPassage FindPassage(long double julianDate, TModel model, TPlanet planet = TPlanet::Venus);
 // The frames' moments (Julian Dates, UT) in order.
 std::vector<long double> FilmFrameMoments(const TPassage& passage);

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "astro/PreciseTransit.h"
-#include "simulation/Transit.h"
 #include "transit/Contacts.h"
 #include "transit/TransitCatalogue.h"
 
@@ -25,18 +24,18 @@ long double LastListedJulianDate()
 }
 
 // The listed transit's greatest moment in the current model.
-long double GreatestInModel(const TGeocentricTransit& listed)
+long double GreatestInModel(const TGeocentricTransit& listed, TModel model)
 {
-    if (ApparentPositions)
+    if (model == TModel::Precise)
         return listed.Greatest;
     const TCetMoment moment = CetMomentOf(listed.Greatest);
-    const TLocalCircumstances c = GeocentricCircumstances(moment.Date, moment.Time);
+    const TLocalCircumstances c = GeocentricCircumstances(moment.Date, moment.Time, model);
     return c.Transit == TLocalTransit::Visible ? c.Events[GreatestTransit].JulianDate : listed.Greatest;
 }
 
 }  // namespace
 
-bool NeighbouringTransit(long double julianDate, int direction, long double& greatest)
+bool NeighbouringTransit(long double julianDate, int direction, TModel model, long double& greatest)
 {
     // From a moment beyond the list's end (or before its start) the search
     // begins at the list's edge, so that v finds the last transit from any
@@ -52,13 +51,13 @@ bool NeighbouringTransit(long double julianDate, int direction, long double& gre
     const std::vector<TGeocentricTransit> transits = TransitsBetween(first, last);
     if (direction > 0) {
         for (const TGeocentricTransit& t : transits)
-            if (const long double g = GreatestInModel(t); g > julianDate + OneMinute) {
+            if (const long double g = GreatestInModel(t, model); g > julianDate + OneMinute) {
                 greatest = g;
                 return true;
             }
     } else {
         for (auto t = transits.rbegin(); t != transits.rend(); ++t)
-            if (const long double g = GreatestInModel(*t); g < julianDate - OneMinute) {
+            if (const long double g = GreatestInModel(*t, model); g < julianDate - OneMinute) {
                 greatest = g;
                 return true;
             }

@@ -3,10 +3,13 @@
 
 #include <cstdint>
 
-// Greatest transit (Julian Date, UT) of the first transit whose greatest
-// moment in the current model lies more than a minute after (direction +1)
+#include "transit/Shadow.h"
+
+// Greatest transit (Julian Date, UT) of the first transit of Venus whose
+// greatest moment in the model lies more than a minute after (direction +1)
 // or before (-1) the Julian Date; false when none does within the years the
 // precise model's list covers (-1999 to 4000). The transits are listed by the
 // precise model; the default model's greatest transit is that of its own
 // geometry near the listed one.
-bool NeighbouringTransit(long double julianDate, int direction, long double& greatest);
+// julianDate and greatest are UT.
+bool NeighbouringTransit(long double julianDate, int direction, TModel model, long double& greatest);

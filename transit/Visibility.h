@@ -37,8 +37,13 @@ struct TVisibilityGrid {
 // The place at the centre of a pixel of a width x height grid.
 TGeoPlace GridPlace(int32_t column, int32_t row, int32_t width, int32_t height);
 
-// The classes for the transit the CET moment (date, h.mm time) belongs to,
-// in the current model.
+// The classes for the transit a moment belongs to.
+// Given:
+//   width, height  the grid's size (GridPlace)
+//   date, time     CET date and h.mm clock time (UT + 1 h)
+//   model          the series or the precise model
+// Returned:
+//   the class of every grid point.
 // Notes: the local contacts are computed at the lattice's points, the
 // corners of cells of 32 pixels. A deciding quantity of a class is the sine
 // of the Sun's altitude at I, at IV, or its lowest or highest from I to IV;
@@ -57,7 +62,7 @@ TGeoPlace GridPlace(int32_t column, int32_t row, int32_t width, int32_t height);
 // the bound; other cells are halved down to 8 pixels, where each pixel takes
 // the class the interpolated quantities prove, else that of its own local
 // contacts.
-TVisibilityGrid ClassifyWorld(int32_t width, int32_t height, const TCalendarDate& date, long double time);
+TVisibilityGrid ClassifyWorld(int32_t width, int32_t height, const TCalendarDate& date, long double time, TModel model);
 
 // The class of one place from its local contacts, and how far the sines of
 // its deciding altitudes lie from zero (infinite when the class does not

@@ -101,6 +101,16 @@ long double DotProduct(const TVector& a, const TVector& b)
     return (a.X * b.X + a.Y * b.Y) + a.Z * b.Z;
 }
 
+TVector CrossProduct(const TVector& a, const TVector& b)
+{
+    return MakeVector(a.Y * b.Z - a.Z * b.Y, a.Z * b.X - a.X * b.Z, a.X * b.Y - a.Y * b.X);
+}
+
+TVector UnitVector(const TVector& v)
+{
+    return MakeVector(v.X / v.Length, v.Y / v.Length, v.Z / v.Length);
+}
+
 TVector PolarToVector(const TPolar& p)
 {
     const TSinCos latitude = SinCos(p.Latitude), longitude = SinCos(p.Longitude);

@@ -52,6 +52,10 @@ void VectorDifference(const TVector& a, const TVector& b, TVector& r);
 // All four fields times f, then Length := |Length| (not recomputed).
 void ScaleVector(TVector& v, long double f);
 long double DotProduct(const TVector& a, const TVector& b);
+// a x b, length computed.
+TVector CrossProduct(const TVector& a, const TVector& b);
+// v / v.Length from the stored Length, which must not be 0.
+TVector UnitVector(const TVector& v);
 // Length := radius, unchanged.
 TVector PolarToVector(const TPolar& p);
 // Radius := the stored Length; longitude in [0, 2 pi). A vector on the z axis

@@ -10,6 +10,7 @@
 #include "graphics/DrawingKernel.h"
 #include "graphics/FensterGraf.h"
 #include "simulation/Animation.h"
+#include "simulation/RunState.h"
 #include "simulation/Scene.h"
 #include "simulation/Transit.h"
 #include "transit/Contacts.h"
@@ -64,7 +65,7 @@ void StartFilm(const std::string& fileName, TReplace replace, TNextName nextName
 {
     CancelFilm();
     auto job = std::make_unique<TFilmJob>();
-    job->Moments = FilmFrameMoments(FindPassage(ShownJulianDate()));
+    job->Moments = FilmFrameMoments(FindPassage(ShownJulianDate(), ModelInUse()));
     const int32_t side = SquareMax() + 1;
     job->File = std::make_unique<TGifFilmFile>(fileName, side, side, NominalColorMap(), replace);
     job->NextName = std::move(nextName);

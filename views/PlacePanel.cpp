@@ -81,13 +81,14 @@ void DrawPlaceMark()
 
 void ToggleApparentPositions()
 {
-    ApparentPositions = !ApparentPositions;
+    const TModel previous = ModelInUse();
+    SetModelInUse(previous == TModel::Precise ? TModel::Series : TModel::Precise);
     try {
         WriteTransitReport(TransitDate, TransitTime, OutputPath(ReportFileName));
     } catch (...) {
         // A model that cannot compute the moment (the precise one outside its
         // years) is not switched to: the picture and the report stay as they are.
-        ApparentPositions = !ApparentPositions;
+        SetModelInUse(previous);
         throw;
     }
     ForgetDrawnMoment();

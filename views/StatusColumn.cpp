@@ -56,7 +56,7 @@ std::string LeadText()
 // How far the model's times can be trusted (Windows-1252).
 std::string ModelAccuracy()
 {
-    return ApparentPositions ? "auf wenige Sekunden genau" : LeadText() + "\xFCh (k: genau)";
+    return ModelInUse() == TModel::Precise ? "auf wenige Sekunden genau" : LeadText() + "\xFCh (k: genau)";
 }
 
 // "10 min", "2 min 30 s", "4 h 16 min": the step in its units, zero parts left off.
@@ -118,7 +118,7 @@ std::string PlaceKeyOf(const TCetMoment& moment)
     char key[160];
     std::snprintf(key, sizeof key, "%.21Lg %.21Lg %d %d %d %.21Lg %d", CurrentRun().PickedPlace.Latitude,
                   CurrentRun().PickedPlace.Longitude, moment.Date.Day, moment.Date.Month, moment.Date.Year, moment.Time,
-                  ApparentPositions ? 1 : 0);
+                  ModelInUse() == TModel::Precise ? 1 : 0);
     return key;
 }
 
@@ -162,7 +162,7 @@ std::string ContentKey(const TPanelBox& box, const std::vector<TPanelLine>& line
 
 std::string ModelName()
 {
-    return ApparentPositions ? PreciseModelName : "einfach";
+    return ModelInUse() == TModel::Precise ? PreciseModelName : "einfach";
 }
 
 std::string ModelText()
@@ -172,7 +172,7 @@ std::string ModelText()
 
 std::string TerminalModelLine()
 {
-    if (ApparentPositions)
+    if (ModelInUse() == TModel::Precise)
         return "Modell: " + Utf8FromWindows1252(ModelText());
     return "Modell: einfach, Zeiten " + Utf8FromWindows1252(LeadText() + "\xFCh") + " (--precise: genau)";
 }
@@ -180,7 +180,7 @@ std::string TerminalModelLine()
 std::string CaptionStatus(const std::string& runStatus)
 {
     const std::string status = runStatus == RunningStatus ? RunningCaption : runStatus;
-    if (!ApparentPositions)
+    if (ModelInUse() != TModel::Precise)
         return status;
     return status + "   " + ModelName() + ": " + DeltaTText(ShownCetMoment());
 }
@@ -230,7 +230,7 @@ std::vector<TPanelLine> RunStatusLines(const TColumnMoment& moment)
     else
         lines.push_back(Body("Lauf: l\xE4uft"));
     std::string model = "Modell: " + ModelText();
-    if (ApparentPositions)
+    if (ModelInUse() == TModel::Precise)
         model += ", " + DeltaTText(moment.Moment);
     lines.push_back(Body(model));
     lines.push_back(Changing("Zeitpunkt: " + moment.DateText + " " + moment.TimeText,
@@ -318,7 +318,7 @@ std::vector<TPanelLine> PlaceLines(const TCetMoment& moment)
     std::vector<TPanelLine> lines;
     if (!CurrentRun().PlacePicked)
         return lines;
-    TLocalCircumstances c = ComputeLocalCircumstances(CurrentRun().PickedPlace, moment.Date, moment.Time);
+    TLocalCircumstances c = ComputeLocalCircumstances(CurrentRun().PickedPlace, moment.Date, moment.Time, ModelInUse());
     c.PlaceName = NearestCityName(CurrentRun().PickedPlace);
     for (const std::string& text : PanelLines(c))
         lines.push_back(lines.empty() ? Heading(text) : Body(text));

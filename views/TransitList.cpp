@@ -5,6 +5,7 @@
 
 #include "graphics/DrawingKernel.h"
 #include "simulation/Animation.h"
+#include "simulation/RunState.h"
 #include "simulation/Transit.h"
 #include "transit/Contacts.h"
 #include "transit/TransitCatalogue.h"
@@ -16,7 +17,8 @@ constexpr long double OneMinute = 60 / SecondsPerDay;
 
 // What the note found last: no transit between From and the next one's greatest moment.
 struct TNoteCache {
-    bool Known = false, Precise = false, Found = false;
+    bool Known = false, Found = false;
+    TModel Model = TModel::Series;
     long double From = 0, Next = 0;
 };
 TNoteCache NoteCache;
@@ -26,16 +28,16 @@ TNoteCache NoteCache;
 std::string NextTransitNote(long double julianDate)
 {
     const TCetMoment moment = CetMomentOf(julianDate);
-    if (GeocentricCircumstances(moment.Date, moment.Time).Transit == TLocalTransit::Visible)
+    if (GeocentricCircumstances(moment.Date, moment.Time, ModelInUse()).Transit == TLocalTransit::Visible)
         return "";
     TNoteCache& c = NoteCache;
-    const bool reusable = c.Known && c.Precise == ApparentPositions && c.From <= julianDate &&
-                          (!c.Found || julianDate < c.Next - OneMinute);
+    const bool reusable =
+        c.Known && c.Model == ModelInUse() && c.From <= julianDate && (!c.Found || julianDate < c.Next - OneMinute);
     if (!reusable) {
         c.Known = true;
-        c.Precise = ApparentPositions;
+        c.Model = ModelInUse();
         c.From = julianDate;
-        c.Found = NeighbouringTransit(julianDate, +1, c.Next);
+        c.Found = NeighbouringTransit(julianDate, +1, c.Model, c.Next);
         if (!c.Found)
             c.Next = 0;
     }

@@ -9,6 +9,7 @@
 #include "gif/Snapshot.h"
 #include "graphics/DrawingKernel.h"
 #include "places/Cities.h"
+#include "simulation/RunState.h"
 #include "simulation/Scene.h"
 #include "simulation/Transit.h"
 #include "texts/ContactTexts.h"
@@ -87,7 +88,7 @@ TMapState Map;
 constexpr long double SameTransitDays = 1.0L / 24;
 struct TClassifiedTransit {
     bool Known = false;
-    bool Apparent = false;  // the model it was classified in
+    TModel Model = TModel::Series;  // the model it was classified in
     long double GreatestJulianDate = 0;
     TVisibilityGrid Grid;
 };
@@ -95,15 +96,15 @@ TClassifiedTransit Classified;
 
 const TVisibilityGrid& TransitClasses(long double greatestJulianDate, const TMapSize& size)
 {
-    const bool known = Classified.Known && Classified.Apparent == ApparentPositions &&
+    const bool known = Classified.Known && Classified.Model == ModelInUse() &&
                        std::fabs(Classified.GreatestJulianDate - greatestJulianDate) < SameTransitDays &&
                        Classified.Grid.Width == size.Width && Classified.Grid.Height == size.Height;
     if (!known) {
         // Known stays false should the classification fail half way.
         Classified.Known = false;
         const TCetMoment greatest = CetMomentOf(greatestJulianDate);
-        Classified.Grid = ClassifyWorld(size.Width, size.Height, greatest.Date, greatest.Time);
-        Classified.Apparent = ApparentPositions;
+        Classified.Grid = ClassifyWorld(size.Width, size.Height, greatest.Date, greatest.Time, ModelInUse());
+        Classified.Model = ModelInUse();
         Classified.GreatestJulianDate = greatestJulianDate;
         Classified.Known = true;
     }
@@ -657,7 +658,7 @@ void DrawWorldMap(const TCetMoment& moment)
     ClearScreen();
     SetFillStyle(255, ColorWhite, ColorWhite);
     Bar(0, 0, MaxX() + 1, MaxY() + 1);
-    const TLocalCircumstances geocentric = GeocentricCircumstances(moment.Date, moment.Time);
+    const TLocalCircumstances geocentric = GeocentricCircumstances(moment.Date, moment.Time, ModelInUse());
     TVisibilityGrid nothingSeen;
     if (geocentric.Transit != TLocalTransit::Visible) {
         nothingSeen.Width = size.Width;

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "astro/PrecisePositions.h"
+#include "simulation/RunState.h"
 #include "simulation/Transit.h"
 #include "transit/Contacts.h"
 
@@ -16,15 +17,15 @@ const TGeoPlace Montreal{45.517L * Pi / 180, -73.567L * Pi / 180};
 // the places around its moment anew, as after a change of the shown moment.
 void LocalCircumstances(benchmark::State& state, bool precise, TCalendarDate date, bool fitAnew = false)
 {
-    ApparentPositions = precise;
+    SetModelInUse(precise ? TModel::Precise : TModel::Series);
     ResetFittedPlaces();
     long double time = 2.30L;
     for (auto _ : state) {
         if (fitAnew)
             time = time == 2.30L ? 2.31L : 2.30L;
-        benchmark::DoNotOptimize(ComputeLocalCircumstances(Montreal, date, time));
+        benchmark::DoNotOptimize(ComputeLocalCircumstances(Montreal, date, time, ModelInUse()));
     }
-    ApparentPositions = false;
+    SetModelInUse(TModel::Series);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "graphics/FensterGraf.h"
 #include "simulation/Animation.h"
 #include "simulation/RunLoop.h"
+#include "simulation/RunState.h"
 #include "simulation/Scene.h"
 #include "simulation/Transit.h"
 #include "views/Film.h"
@@ -75,7 +76,7 @@ BENCHMARK(BM_AnimationStepRedraw)->Unit(benchmark::kMillisecond);
 // with a window fitted anew at every step (a moment far from the last).
 void BM_AnimationStepRedrawPrecise(benchmark::State& state, bool fitAnew)
 {
-    ApparentPositions = true;
+    SetModelInUse(TModel::Precise);
     ResetFittedPlaces();
     int sign = 1;
     for (auto _ : state) {
@@ -85,7 +86,7 @@ void BM_AnimationStepRedrawPrecise(benchmark::State& state, bool fitAnew)
         sign = -sign;
         AnimationStep();
     }
-    ApparentPositions = false;
+    SetModelInUse(TModel::Series);
 }
 BENCHMARK_CAPTURE(BM_AnimationStepRedrawPrecise, Kept, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_AnimationStepRedrawPrecise, FitAnew, true)->Unit(benchmark::kMillisecond);
@@ -132,7 +133,7 @@ BENCHMARK(BM_HelpPageShowAndClose)->Unit(benchmark::kMillisecond);
 void BM_FindPassage(benchmark::State& state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(FindPassage(ShownJulianDate()));
+        benchmark::DoNotOptimize(FindPassage(ShownJulianDate(), ModelInUse()));
 }
 BENCHMARK(BM_FindPassage)->Unit(benchmark::kMillisecond);
 

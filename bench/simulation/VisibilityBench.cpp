@@ -13,6 +13,7 @@
 #include "earthmap/MapDrawing.h"
 #include "graphics/DrawingKernel.h"
 #include "graphics/FensterGraf.h"
+#include "simulation/RunState.h"
 #include "simulation/Transit.h"
 #include "transit/DefaultModelFit.h"
 #include "transit/Visibility.h"
@@ -24,46 +25,46 @@ const TCalendarDate Greatest2012{6, 6, 2012};
 
 void BM_ClassifyWorld(benchmark::State& state, bool precise)
 {
-    ApparentPositions = precise;
+    SetModelInUse(precise ? TModel::Precise : TModel::Series);
     const int32_t width = static_cast<int32_t>(state.range(0)), height = width / 2;
     long double time = 2.29L;
     for (auto _ : state) {
         ResetFittedPlaces();
         ResetDefaultShadowFit();
         time = time == 2.29L ? 2.30L : 2.29L;
-        const TVisibilityGrid grid = ClassifyWorld(width, height, Greatest2012, time);
+        const TVisibilityGrid grid = ClassifyWorld(width, height, Greatest2012, time, ModelInUse());
         state.counters["evaluated"] = grid.Evaluated;
         benchmark::DoNotOptimize(grid.Classes.data());
     }
-    ApparentPositions = false;
+    SetModelInUse(TModel::Series);
 }
 
 void BM_OnePlace(benchmark::State& state, bool precise)
 {
-    ApparentPositions = precise;
+    SetModelInUse(precise ? TModel::Precise : TModel::Series);
     const TGeoPlace place{48.0L * Pi / 180, 10.0L * Pi / 180};
     for (auto _ : state)
-        benchmark::DoNotOptimize(VisibilityOf(ComputeLocalCircumstances(place, Greatest2012, 2.30L)));
-    ApparentPositions = false;
+        benchmark::DoNotOptimize(VisibilityOf(ComputeLocalCircumstances(place, Greatest2012, 2.30L, ModelInUse())));
+    SetModelInUse(TModel::Series);
 }
 
 // The map's first drawing for the 2012 transit: every place classified.
 void BM_WorldMapFresh(benchmark::State& state, bool precise)
 {
-    ApparentPositions = precise;
+    SetModelInUse(precise ? TModel::Precise : TModel::Series);
     for (auto _ : state) {
         ResetWorldMap();
         ResetFittedPlaces();
         ResetDefaultShadowFit();
         DrawWorldMap(TCetMoment{Greatest2012, 2.29L});
     }
-    ApparentPositions = false;
+    SetModelInUse(TModel::Series);
 }
 
 // The map drawn for moments ten minutes apart within the 2012 transit.
 void BM_WorldMapStep(benchmark::State& state, bool precise)
 {
-    ApparentPositions = precise;
+    SetModelInUse(precise ? TModel::Precise : TModel::Series);
     ResetWorldMap();
     DrawWorldMap(TCetMoment{Greatest2012, 2.29L});
     long double time = 2.29L;
@@ -71,7 +72,7 @@ void BM_WorldMapStep(benchmark::State& state, bool precise)
         time = time == 2.29L ? 2.39L : 2.29L;
         DrawWorldMap(TCetMoment{Greatest2012, time});
     }
-    ApparentPositions = false;
+    SetModelInUse(TModel::Series);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "ProgramFixture.h"
 #include "simulation/Picking.h"
 #include "simulation/RunLoop.h"
+#include "simulation/RunState.h"
 #include "simulation/Scene.h"
 #include "simulation/Transit.h"
 #include "views/ContactCircles.h"
@@ -213,7 +214,7 @@ TEST_F(ProgramTest, TheWorldMapTakesNoClicks)
 {
     Start();
     PressKey('k');
-    ASSERT_TRUE(WaitFor([] { return ApparentPositions; }));
+    ASSERT_TRUE(WaitFor([] { return ModelInUse() == TModel::Precise; }));
     const int32_t cx = WorldToScreenX(0), cy = WorldToScreenY(0);
     PressKey('w');
     ASSERT_TRUE(WaitFor([] { return CurrentRun().WorldMapShown; }));
@@ -258,13 +259,13 @@ TEST_F(ProgramTest, AClickPicksAPlaceAndKSwitchesTheMode)
     EXPECT_EQ(ColumnImage(), columnBefore);
 
     PressKey('k');
-    ASSERT_TRUE(WaitFor([] { return ApparentPositions; }));
+    ASSERT_TRUE(WaitFor([] { return ModelInUse() == TModel::Precise; }));
     EXPECT_NE(StatusText.find("genaue \xD6rter (VSOP87): TT = UT + 67.8 s"), std::string::npos) << StatusText;
     const std::string report = FileContent(ReportFileName);
     EXPECT_EQ(report.substr(0, 27), " 5. 6.2012,  23.140 Uhr MEZ");
     EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 17);
     PressKey('k');
-    ASSERT_TRUE(WaitFor([] { return !ApparentPositions; }));
+    ASSERT_TRUE(WaitFor([] { return ModelInUse() != TModel::Precise; }));
     EXPECT_EQ(FileContent(ReportFileName), FileContent(ExpectedReport));
     EXPECT_EQ(StatusText, RunningCaption);
 }

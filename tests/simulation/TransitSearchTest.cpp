@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "graphics/Eingabe.h"
+#include "simulation/RunState.h"
 #include "simulation/Transit.h"
 #include "tests/support/StartedProgram.h"
 #include "views/TransitList.h"
@@ -54,20 +55,20 @@ TEST_F(TransitSearchTest, NextAndPreviousFromBeforeInsideAndAfterThePair)
     // The catalogue's minutes allow a minute; the default model's greatest
     // transit comes some minutes early.
     for (const bool precise : {true, false}) {
-        ApparentPositions = precise;
+        SetModelInUse(precise ? TModel::Precise : TModel::Series);
         const long double tolerance = precise ? 1.5L * Minute : 15 * Minute;
         for (const TCase& k : cases) {
             long double next = 0, previous = 0;
-            ASSERT_TRUE(NeighbouringTransit(k.JulianDate, +1, next)) << k.From;
-            ASSERT_TRUE(NeighbouringTransit(k.JulianDate, -1, previous)) << k.From;
+            ASSERT_TRUE(NeighbouringTransit(k.JulianDate, +1, ModelInUse(), next)) << k.From;
+            ASSERT_TRUE(NeighbouringTransit(k.JulianDate, -1, ModelInUse(), previous)) << k.From;
             EXPECT_NEAR(next, k.Next, tolerance) << k.From << (precise ? " precise" : " default");
             EXPECT_NEAR(previous, k.Previous, tolerance) << k.From << (precise ? " precise" : " default");
         }
         // From greatest transit itself, in the model's own time, to its neighbours.
         long double greatest = 0, next = 0, previous = 0;
-        ASSERT_TRUE(NeighbouringTransit(JulianDate({1, 1, 2008}, 12.00L), +1, greatest));
-        ASSERT_TRUE(NeighbouringTransit(greatest, +1, next));
-        ASSERT_TRUE(NeighbouringTransit(greatest, -1, previous));
+        ASSERT_TRUE(NeighbouringTransit(JulianDate({1, 1, 2008}, 12.00L), +1, ModelInUse(), greatest));
+        ASSERT_TRUE(NeighbouringTransit(greatest, +1, ModelInUse(), next));
+        ASSERT_TRUE(NeighbouringTransit(greatest, -1, ModelInUse(), previous));
         EXPECT_NEAR(next, Greatest2117, tolerance);
         EXPECT_NEAR(previous, Greatest2004, tolerance);
     }
@@ -78,20 +79,20 @@ TEST_F(TransitSearchTest, NextAndPreviousFromBeforeInsideAndAfterThePair)
 // list's own ends, however many years lie between.
 TEST_F(TransitSearchTest, BeyondTheListTheNeighbourIsItsLastOrFirstTransit)
 {
-    ApparentPositions = true;
+    SetModelInUse(TModel::Precise);
     long double last = 0, first = 0;
-    ASSERT_TRUE(NeighbouringTransit(JulianDate({31, 12, 4000}, 12.00L), -1, last));
-    ASSERT_TRUE(NeighbouringTransit(JulianDate({1, 1, -1999}, 12.00L), +1, first));
+    ASSERT_TRUE(NeighbouringTransit(JulianDate({31, 12, 4000}, 12.00L), -1, ModelInUse(), last));
+    ASSERT_TRUE(NeighbouringTransit(JulianDate({1, 1, -1999}, 12.00L), +1, ModelInUse(), first));
     for (const int32_t year : {4131, 6000, 8000}) {
         long double previous = 0;
-        ASSERT_TRUE(NeighbouringTransit(JulianDate({1, 1, year}, 12.00L), -1, previous)) << year;
+        ASSERT_TRUE(NeighbouringTransit(JulianDate({1, 1, year}, 12.00L), -1, ModelInUse(), previous)) << year;
         EXPECT_EQ(previous, last) << year;
         long double next = 0;
-        EXPECT_FALSE(NeighbouringTransit(JulianDate({1, 1, year}, 12.00L), +1, next)) << year;
+        EXPECT_FALSE(NeighbouringTransit(JulianDate({1, 1, year}, 12.00L), +1, ModelInUse(), next)) << year;
     }
     for (const int32_t year : {-2130, -4000}) {
         long double next = 0;
-        ASSERT_TRUE(NeighbouringTransit(JulianDate({1, 1, year}, 12.00L), +1, next)) << year;
+        ASSERT_TRUE(NeighbouringTransit(JulianDate({1, 1, year}, 12.00L), +1, ModelInUse(), next)) << year;
         EXPECT_EQ(next, first) << year;
     }
 }
@@ -110,7 +111,7 @@ TEST_F(TransitSearchTest, KeysMoveTheShownMomentToGreatestTransit)
 TEST_F(TransitSearchTest, FarFromATransitTheNoteNamesTheNext)
 {
     EXPECT_EQ(NextTransitNote(Greatest2012), "") << "inside a transit";
-    ApparentPositions = true;
+    SetModelInUse(TModel::Precise);
     EXPECT_EQ(NextTransitNote(JulianDate({1, 1, 2020}, 12.00L)),
               "n\xE4"
               "chster Transit: 11.12.2117 3.48 MEZ (Taste n)");

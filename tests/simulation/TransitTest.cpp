@@ -10,6 +10,8 @@
 #include "../support/OutputTargets.h"
 #include "../support/ScopedWorkDir.h"
 #include "astro/Sun.h"
+#include "files/OutputFile.h"
+#include "simulation/RunState.h"
 #include "simulation/Transit.h"
 
 namespace {
@@ -41,6 +43,46 @@ TEST(TransitReport, DefaultInputGivesTheDefaultReportByteForByte)
     ScopedWorkDir dir;
     WriteTransitReport({5, 6, 2012}, 23.14L);
     EXPECT_EQ(FileContent(ReportFileName), FileContent(DataDir / "Transitprotokoll-5.6.2012-23.14.txt"));
+}
+
+// The report is the shadow's alone: written into a string from the value, it
+// is the default report byte for byte, whatever the globals hold meanwhile.
+TEST(TransitReport, WrittenFromTheValueIntoAString)
+{
+    ResetTransitState();
+    std::string bytes;
+    const TShadow shadow = ShadowAt({{5, 6, 2012}, 23.14L}, TModel::Series);
+    ShowShadowOf({{8, 6, 2004}, 9.20L});
+    WriteTransitReport(shadow, [&bytes](const std::string& more) { bytes += more; });
+    EXPECT_EQ(bytes, FileContent(DataDir / "Transitprotokoll-5.6.2012-23.14.txt"));
+    ResetTransitState();
+}
+
+// The globals the drawing reads are the value of the shown moment, field for
+// field, in both models; and the kept value follows a change of the model.
+TEST(TransitGeometry, HeldGlobalsAreTheValueOfTheMoment)
+{
+    const TCetMoment moment{{6, 6, 2012}, 1.30L};
+    for (const TModel model : {TModel::Series, TModel::Precise}) {
+        ResetTransitState();
+        SetModelInUse(model);
+        ShowShadowOf(moment);
+        const TShadow s = ShadowAt(moment, model);
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j) {
+                EXPECT_EQ(Drehmatrix.M[i][j], s.Drehmatrix.M[i][j]);
+                EXPECT_EQ(MotionRotation.M[i][j], s.MotionRotation.M[i][j]);
+            }
+        EXPECT_EQ(DistanceRatio, s.DistanceRatio);
+        EXPECT_EQ(RSchatten, s.Radius);
+        EXPECT_EQ(ShadowCentre.X, s.Centre.X);
+        EXPECT_EQ(ShadowCentre.Z, s.Centre.Z);
+        EXPECT_EQ(ShadowCentre.Length, s.Centre.Length);
+        EXPECT_EQ(ShadowInModel(moment).Model, model);
+    }
+    // The two models differ by minutes: a kept value of the other model would show.
+    EXPECT_NE(ShadowAt(moment, TModel::Series).Centre.X, ShadowAt(moment, TModel::Precise).Centre.X);
+    ResetTransitState();
 }
 
 // Values behind the default moment's report (its text gives them to 3-5 digits).
@@ -175,10 +217,9 @@ TEST(TransitReport, AReportNotClosedLeavesThePreviousOne)
     ScopedWorkDir dir;
     output_targets::WriteOld(ReportFileName);
     {
-        TVector velocity;
-        long double angle = 0;
-        TransitGeometry({5, 6, 2012}, 23.14L, velocity, angle);
-        TTransitReport report({5, 6, 2012}, 23.14L, velocity, angle);
+        TOutputFile file(ReportFileName, "Das Protokoll");
+        TTransitReport report(ShadowAt({{5, 6, 2012}, 23.14L}, TModel::Series),
+                              [&file](const std::string& bytes) { file.Write(bytes.data(), bytes.size()); });
         report.WriteSunLines();
     }
     EXPECT_EQ(FileContent(ReportFileName), output_targets::OldContent);

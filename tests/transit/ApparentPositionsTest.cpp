@@ -15,6 +15,7 @@
 #include "base/Errors.h"
 #include "simulation/Picking.h"
 #include "simulation/RunLoop.h"
+#include "simulation/RunState.h"
 #include "simulation/Transit.h"
 #include "transit/Contacts.h"
 #include "views/PlacePanel.h"
@@ -53,7 +54,7 @@ void ComputeGeometry(const TMoment& m)
 // of the drawing frame, as in the default model.
 TEST_F(ApparentPositionsTest, FrameKeepsTheSunAtMinusYWithErfaSiderealTime)
 {
-    ApparentPositions = true;
+    SetModelInUse(TModel::Precise);
     for (const TMoment& m : Moments) {
         SCOPED_TRACE(std::to_string(m.Date.Year));
         const long double jd = JulianDate(m.Date, m.Time);
@@ -78,7 +79,7 @@ TEST_F(ApparentPositionsTest, FrameKeepsTheSunAtMinusYWithErfaSiderealTime)
 // arcsecond at the relative parallax of 23 arcseconds per Earth radius.
 TEST_F(ApparentPositionsTest, ShadowRimIsWhereVenusStandsOnTheLimb)
 {
-    ApparentPositions = true;
+    SetModelInUse(TModel::Precise);
     // Moments of ingress and egress, when the rim crosses the globe.
     const TMoment rimMoments[] = {
         {{5, 6, 2012}, 23.18L}, {{6, 6, 2012}, 5.40L}, {{8, 6, 2004}, 6.23L}, {{8, 6, 2004}, 12.15L}};
@@ -139,11 +140,11 @@ TEST_F(ApparentPositionsTest, ModesDoNotShareRememberedResults)
 {
     const TMoment m{{5, 6, 2012}, 23.14L};
     const TGeometrySnapshot defaultModel = Snapshot(m);
-    ApparentPositions = true;
+    SetModelInUse(TModel::Precise);
     const TGeometrySnapshot precise = Snapshot(m);
-    ApparentPositions = false;
+    SetModelInUse(TModel::Series);
     EXPECT_TRUE(SameValues(Snapshot(m), defaultModel));
-    ApparentPositions = true;
+    SetModelInUse(TModel::Precise);
     Snapshot({{6, 12, 1882}, 15.00L});
     EXPECT_TRUE(SameValues(Snapshot(m), precise));
     EXPECT_FALSE(SameValues(defaultModel, precise));
@@ -153,7 +154,7 @@ TEST_F(ApparentPositionsTest, TimeOffsetIsDeltaTOnlyInPreciseMode)
 {
     const TCalendarDate date{5, 6, 2012};
     EXPECT_EQ(SeriesTimeOffset(date, 23.14L), 0);
-    ApparentPositions = true;
+    SetModelInUse(TModel::Precise);
     // Delta T of the Canon's expressions for mid-2012 (the measured value was 66.8 s).
     EXPECT_NEAR(SeriesTimeOffset(date, 23.14L), 67.79L, 0.01L);
 }
@@ -164,7 +165,7 @@ TEST_F(ApparentPositionsTest, ReportHasASeventeenthLine)
     ScopedWorkDir dir;
     WriteTransitReport({5, 6, 2012}, 23.14L);
     const std::string defaultModel = FileContent(ReportFileName);
-    ApparentPositions = true;
+    SetModelInUse(TModel::Precise);
     WriteTransitReport({5, 6, 2012}, 23.14L);
     const std::string precise = FileContent(ReportFileName);
 
@@ -198,7 +199,7 @@ TEST_F(ApparentPositionsTest, KeyKOutsideThePreciseYearsKeepsTheDefaultModel)
     } catch (const ArithmeticError& e) {
         EXPECT_EQ(std::string(e.what()), "Genaue \xD6rter (VSOP87) gibt es nur f\xFCr die Jahre -2000 bis 6000");
     }
-    EXPECT_FALSE(ApparentPositions);
+    EXPECT_EQ(ModelInUse(), TModel::Series);
     EXPECT_EQ(FileContent(ReportFileName), report);
     TransitDate = date;
     TransitTime = time;

@@ -14,6 +14,7 @@
 
 #include "graphics/DrawingKernel.h"
 #include "simulation/Picking.h"
+#include "simulation/RunState.h"
 #include "simulation/Transit.h"
 #include "texts/ContactTexts.h"
 #include "views/StatusColumn.h"
@@ -137,8 +138,9 @@ struct TComputedEvent {
 TComputedEvent Compute(const TPublishedEvent& p)
 {
     const bool in2004 = p.JulianDate < UT({1, 1, 2010}, 0, 0, 0);
-    const TLocalCircumstances c = ComputeLocalCircumstances(
-        {p.Latitude * Degree, p.Longitude * Degree}, in2004 ? June2004 : June2012, in2004 ? Moment2004 : Moment2012);
+    const TLocalCircumstances c =
+        ComputeLocalCircumstances({p.Latitude * Degree, p.Longitude * Degree}, in2004 ? June2004 : June2012,
+                                  in2004 ? Moment2004 : Moment2012, ModelInUse());
     const TTransitEvent& e = c.Events[p.Event];
     return {e, (e.JulianDate - p.JulianDate) * SecondsPerDay};
 }
@@ -155,7 +157,7 @@ std::string Describe(const TPublishedEvent& p)
 // 1 degree (the published ones are rounded to whole degrees).
 TEST_F(ContactsTest, PreciseModeMatchesPublishedContactTimes)
 {
-    ApparentPositions = true;
+    SetModelInUse(TModel::Precise);
     for (const TPublishedEvent& p : PublishedEvents()) {
         const TComputedEvent c = Compute(p);
         ASSERT_TRUE(c.Event.Occurs) << Describe(p);
@@ -206,8 +208,9 @@ TEST_F(ContactsTest, DefaultModelLeadIsTheOneTheScreenStates)
         where.push_back(TGeoPlace{latitude * Degree, longitude * Degree});
     const auto contacts = [](bool precise, const std::optional<TGeoPlace>& place, const TCalendarDate& date,
                              long double time) {
-        ApparentPositions = precise;
-        return place ? ComputeLocalCircumstances(*place, date, time) : GeocentricCircumstances(date, time);
+        SetModelInUse(precise ? TModel::Precise : TModel::Series);
+        return place ? ComputeLocalCircumstances(*place, date, time, ModelInUse())
+                     : GeocentricCircumstances(date, time, ModelInUse());
     };
     long double smallestLead = 1e9L, largestLead = 0;
     int compared = 0;
@@ -250,7 +253,7 @@ TEST_F(ContactsTest, APlaceUnderTheAxisHasItsGreatestTransitThere)
     const TGeoPlace place =
         PlaceFromDrawingFrame(MakeVector(ShadowCentre.X, -std::sqrt(1 - offAxis * offAxis), ShadowCentre.Z));
 
-    const TLocalCircumstances c = ComputeLocalCircumstances(place, date, time);
+    const TLocalCircumstances c = ComputeLocalCircumstances(place, date, time, ModelInUse());
     const auto& e = c.Events;
     EXPECT_EQ(c.Transit, TLocalTransit::Visible);
     EXPECT_LT(c.GreatestDistance, 1e-4L);
@@ -307,7 +310,7 @@ TEST_F(ContactsTest, AGrazingTransitMissesSomePlacesAndLacksInnerContacts)
     for (const Case& k : cases) {
         // A place seen 60 degrees from the sub-solar point, towards or away from the shadow.
         const TGeoPlace place = PlaceTowardsTheShadow(k.Date, k.Time, k.Side, -0.5L);
-        const TLocalCircumstances c = ComputeLocalCircumstances(place, k.Date, k.Time);
+        const TLocalCircumstances c = ComputeLocalCircumstances(place, k.Date, k.Time, ModelInUse());
         SCOPED_TRACE(std::to_string(k.Date.Year) + " side " + std::to_string(k.Side));
         EXPECT_EQ(c.Transit, k.Want);
         EXPECT_EQ(c.Events[ContactII].Occurs, k.InnerContacts);
@@ -341,10 +344,10 @@ TEST_F(ContactsTest, PreciseGrazingAndPartialTransits)
         {{14, 12, 2854}, 13.17L, +1, -0.9L, TLocalTransit::NotReached, false, false},
         // clang-format on
     };
-    ApparentPositions = true;
+    SetModelInUse(TModel::Precise);
     for (const Case& k : cases) {
         const TGeoPlace place = PlaceTowardsTheShadow(k.Date, k.Time, k.Side, k.Depth);
-        const TLocalCircumstances c = ComputeLocalCircumstances(place, k.Date, k.Time);
+        const TLocalCircumstances c = ComputeLocalCircumstances(place, k.Date, k.Time, ModelInUse());
         SCOPED_TRACE(std::to_string(k.Date.Year) + " side " + std::to_string(k.Side) + " depth " +
                      std::to_string(static_cast<double>(k.Depth)));
         EXPECT_EQ(c.Transit, k.Want);
@@ -360,7 +363,7 @@ TEST_F(ContactsTest, PreciseGrazingAndPartialTransits)
 TEST_F(ContactsTest, TheTransitMustHaveAnEventWithinTwelveHours)
 {
     const TGeoPlace montreal{Sexagesimal(45, 31) * Degree, Sexagesimal(-73, 34) * Degree};
-    const TLocalCircumstances mid = ComputeLocalCircumstances(montreal, June2012, Moment2012);
+    const TLocalCircumstances mid = ComputeLocalCircumstances(montreal, June2012, Moment2012, ModelInUse());
     ASSERT_EQ(mid.Transit, TLocalTransit::Visible);
     const long double first = mid.Events[ContactI].JulianDate, last = mid.Events[ContactIV].JulianDate;
     struct Case {
@@ -371,7 +374,8 @@ TEST_F(ContactsTest, TheTransitMustHaveAnEventWithinTwelveHours)
         {first - 11.5L / 24, true}, {first - 12.5L / 24, false}, {last + 11.5L / 24, true}, {last + 12.5L / 24, false}};
     for (const Case& k : cases) {
         const TClockTime cet = ClockTimeOf(k.JulianDate, CetMinusUtHours);
-        const TLocalCircumstances c = ComputeLocalCircumstances(montreal, cet.Date, cet.Hour + cet.Minute / 100.0L);
+        const TLocalCircumstances c =
+            ComputeLocalCircumstances(montreal, cet.Date, cet.Hour + cet.Minute / 100.0L, ModelInUse());
         SCOPED_TRACE(FormatIsoDate(cet) + " " + FormatClockTime(cet) + " MEZ");
         if (!k.Found) {
             EXPECT_EQ(c.Transit, TLocalTransit::NoTransitNearby);
@@ -386,13 +390,13 @@ TEST_F(ContactsTest, TheTransitMustHaveAnEventWithinTwelveHours)
 TEST_F(ContactsTest, PlacesOnTheNightSideAndDatesWithoutTransit)
 {
     const TGeoPlace buenosAires{-34.6L * Degree, -58.4L * Degree};
-    const TLocalCircumstances night = ComputeLocalCircumstances(buenosAires, June2012, Moment2012);
+    const TLocalCircumstances night = ComputeLocalCircumstances(buenosAires, June2012, Moment2012, ModelInUse());
     EXPECT_EQ(night.Transit, TLocalTransit::BelowHorizon);
     for (const TTransitEvent& e : night.Events) {
         EXPECT_TRUE(e.Occurs);
         EXPECT_FALSE(e.SunAboveHorizon);
     }
-    const TLocalCircumstances none = ComputeLocalCircumstances(buenosAires, {8, 6, 2005}, 9.20L);
+    const TLocalCircumstances none = ComputeLocalCircumstances(buenosAires, {8, 6, 2005}, 9.20L, ModelInUse());
     EXPECT_EQ(none.Transit, TLocalTransit::NoTransitNearby);
     for (const TTransitEvent& e : none.Events)
         EXPECT_FALSE(e.Occurs);
@@ -419,7 +423,7 @@ TEST_F(ContactsTest, LeavesTheModuleGeometryAsItFoundIt)
     const long double ratio = DistanceRatio, radius = RSchatten;
     const TVector centre = ShadowCentre;
 
-    ComputeLocalCircumstances({0.9L, 0.2L}, June2004, Moment2004);
+    ComputeLocalCircumstances({0.9L, 0.2L}, June2004, Moment2004, ModelInUse());
     EXPECT_TRUE(SameMatrix(drehmatrix, Drehmatrix));
     EXPECT_TRUE(SameMatrix(motion, MotionRotation));
     EXPECT_EQ(ratio, DistanceRatio);

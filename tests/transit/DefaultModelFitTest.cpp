@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include "simulation/Transit.h"
 #include "transit/Contacts.h"
 
 namespace {
@@ -21,16 +20,8 @@ constexpr long double HalfSpanDays = 1.25L;
 
 class DefaultModelFitTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ResetTransitState();
-        ResetDefaultShadowFit();
-    }
-    void TearDown() override
-    {
-        ResetTransitState();
-        ResetDefaultShadowFit();
-    }
+    void SetUp() override { ResetDefaultShadowFit(); }
+    void TearDown() override { ResetDefaultShadowFit(); }
 };
 
 struct TFitCase {
@@ -89,10 +80,10 @@ INSTANTIATE_TEST_SUITE_P(Moments, FitAgreement,
 TEST_F(DefaultModelFitTest, LocalContactsDoNotDependOnTheFitKeptBefore)
 {
     const TGeoPlace montreal{45.517L * Degree, -73.567L * Degree};
-    const TLocalCircumstances fresh = ComputeLocalCircumstances(montreal, {6, 6, 2012}, 2.30L);
+    const TLocalCircumstances fresh = ComputeLocalCircumstances(montreal, {6, 6, 2012}, 2.30L, TModel::Series);
     ASSERT_EQ(fresh.Transit, TLocalTransit::Visible);
-    ComputeLocalCircumstances(montreal, {8, 6, 2004}, 9.20L);
-    const TLocalCircumstances again = ComputeLocalCircumstances(montreal, {6, 6, 2012}, 2.30L);
+    ComputeLocalCircumstances(montreal, {8, 6, 2004}, 9.20L, TModel::Series);
+    const TLocalCircumstances again = ComputeLocalCircumstances(montreal, {6, 6, 2012}, 2.30L, TModel::Series);
     for (int e = 0; e < TransitEventCount; ++e) {
         EXPECT_EQ(again.Events[e].Occurs, fresh.Events[e].Occurs) << e;
         EXPECT_EQ(again.Events[e].JulianDate, fresh.Events[e].JulianDate) << e;

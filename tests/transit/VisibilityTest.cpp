@@ -10,17 +10,19 @@
 #include <gtest/gtest.h>
 
 #include "astro/PreciseTransit.h"
-#include "simulation/Transit.h"
 #include "texts/ContactTexts.h"
 
 namespace {
+
+// The model the cases compute in.
+TModel Model = TModel::Series;
 
 constexpr long double Degree = Pi / 180;
 
 class VisibilityTest : public ::testing::Test {
 protected:
-    void SetUp() override { ResetTransitState(); }
-    void TearDown() override { ResetTransitState(); }
+    void SetUp() override { Model = TModel::Series; }
+    void TearDown() override { Model = TModel::Series; }
 };
 
 // Greatest transit in CET: 6 June 2012 02:29 and 8 June 2004 09:20
@@ -60,13 +62,13 @@ const TPublishedClass Published[] = {
 TLocalCircumstances At(long double latitude, long double longitude, bool in2012)
 {
     return ComputeLocalCircumstances(TGeoPlace{latitude * Degree, longitude * Degree}, in2012 ? Day2012 : Day2004,
-                                     in2012 ? Greatest2012 : Greatest2004);
+                                     in2012 ? Greatest2012 : Greatest2004, Model);
 }
 
 TEST_F(VisibilityTest, PublishedClassesInBothModels)
 {
     for (const bool precise : {false, true}) {
-        ApparentPositions = precise;
+        Model = precise ? TModel::Precise : TModel::Series;
         for (const TPublishedClass& p : Published) {
             const TLocalCircumstances c = At(p.Latitude, p.Longitude, p.In2012);
             EXPECT_EQ(VisibilityWord(c.Visibility), std::string(VisibilityWord(p.Class)))
@@ -103,7 +105,7 @@ TAltitudeWalk WalkAltitude(const TGeoPlace& place, const TLocalCircumstances& c)
 // at local midnight (northern summer) and at local noon (southern winter).
 TEST_F(VisibilityTest, RarePlacesFoundByTheProgramAgreeWithTheirOwnAltitudes)
 {
-    ApparentPositions = true;
+    Model = TModel::Precise;
     for (const TVisibility rare : {TVisibility::BeginningAndEnd, TVisibility::MiddleOnly}) {
         const long double fromLatitude = rare == TVisibility::BeginningAndEnd ? 55 : -75;
         bool found = false;
@@ -112,7 +114,7 @@ TEST_F(VisibilityTest, RarePlacesFoundByTheProgramAgreeWithTheirOwnAltitudes)
         for (long double latitude = fromLatitude; latitude < fromLatitude + 20 && !found; latitude += 1)
             for (long double longitude = -180; longitude < 180 && !found; longitude += 1) {
                 place = TGeoPlace{latitude * Degree, longitude * Degree};
-                c = ComputeLocalCircumstances(place, Day2012, Greatest2012);
+                c = ComputeLocalCircumstances(place, Day2012, Greatest2012, Model);
                 found = c.Visibility == rare;
             }
         ASSERT_TRUE(found) << VisibilityWord(rare);
@@ -136,8 +138,8 @@ TEST_F(VisibilityTest, EveryClassOfTheWorldGridIsThatOfItsLocalContacts)
     // millisecond a place).
     const TCase cases[] = {{true, 192, 96, Day2012, Greatest2012}, {false, 48, 24, Day2004, Greatest2004}};
     for (const TCase& k : cases) {
-        ApparentPositions = k.Precise;
-        const TVisibilityGrid grid = ClassifyWorld(k.Width, k.Height, k.Date, k.Time);
+        Model = k.Precise ? TModel::Precise : TModel::Series;
+        const TVisibilityGrid grid = ClassifyWorld(k.Width, k.Height, k.Date, k.Time, Model);
         if (k.Precise) {
             EXPECT_LT(grid.Evaluated, k.Width * k.Height / 2) << "most pixels are filled, not computed";
         }
@@ -145,7 +147,7 @@ TEST_F(VisibilityTest, EveryClassOfTheWorldGridIsThatOfItsLocalContacts)
         for (int32_t row = 0; row < k.Height; ++row)
             for (int32_t column = 0; column < k.Width; ++column) {
                 const TLocalCircumstances c =
-                    ComputeLocalCircumstances(GridPlace(column, row, k.Width, k.Height), k.Date, k.Time);
+                    ComputeLocalCircumstances(GridPlace(column, row, k.Width, k.Height), k.Date, k.Time, Model);
                 ++seen[static_cast<int>(c.Visibility)];
                 if (grid.At(column, row) != c.Visibility && ++wrong < 5)
                     ADD_FAILURE() << "pixel " << column << ", " << row << ": " << VisibilityWord(grid.At(column, row))

@@ -8,6 +8,7 @@
 
 #include "astro/Calendar.h"
 #include "base/Errors.h"
+#include "simulation/RunState.h"
 #include "simulation/Transit.h"
 #include "tests/gif/GifFilmTestSupport.h"
 #include "tests/support/StartedProgram.h"
@@ -27,12 +28,8 @@ long double EdgeDistanceAt(long double julianDate)
     const TCalendarDate date{5, 6, 2012};
     const long double hours = (julianDate - JulianDate(date, 0)) * 24;
     const long double time = std::floor(hours) + (hours - std::floor(hours)) * 0.6L;
-    TVector velocity;
-    long double angle = 0;
-    TransitGeometry(date, time, velocity, angle);
-    ComputeShadowCentre(date, time);
-    ComputeShadowRadius(date, time);
-    return std::hypot(ShadowCentre.X, ShadowCentre.Z) - ExteriorContactRadius();
+    const TShadow shadow = ShadowAt({date, time}, ModelInUse());
+    return std::hypot(shadow.Centre.X, shadow.Centre.Z) - ExteriorContactRadius(shadow);
 }
 
 // A shadow moving in a straight line: its centre at (Miss, 0, Speed * (t - T0))
@@ -71,7 +68,7 @@ void ExpectNearDays(long double got, long double want, long double toleranceSeco
 TEST(Passage, FirstAndLastTouchOfJune2012)
 {
     const long double entered = JulianDate({5, 6, 2012}, 23.14L);
-    const TPassage p = FindPassage(entered);
+    const TPassage p = FindPassage(entered, ModelInUse());
     ASSERT_TRUE(p.Touches);
     EXPECT_NEAR(static_cast<double>(EdgeDistanceAt(p.FirstTouch) - 1), 0, 1e-6);
     EXPECT_NEAR(static_cast<double>(EdgeDistanceAt(p.LastTouch) - 1), 0, 1e-6);
@@ -86,7 +83,7 @@ TEST(Passage, FirstAndLastTouchOfJune2012)
     ExpectNearDays(p.LastTouch, contactIV, 15 * 60, "last touch");
     // Searched for from any moment within 12 hours, it is the same passage.
     for (const long double from : {p.FirstTouch - 11.5L / 24, p.LastTouch + 11.5L / 24}) {
-        const TPassage again = FindPassage(from);
+        const TPassage again = FindPassage(from, ModelInUse());
         ASSERT_TRUE(again.Touches);
         ExpectNearDays(again.FirstTouch, p.FirstTouch, 0.01L, "first touch found again");
         ExpectNearDays(again.LastTouch, p.LastTouch, 0.01L, "last touch found again");
@@ -101,8 +98,8 @@ long double ExtremeContact(TTransitEventIndex event, int sign, long double momen
     long double best = 0, bestLatitude = 0, bestLongitude = 0;
     bool found = false;
     const auto look = [&](long double latitude, long double longitude) {
-        const TLocalCircumstances c =
-            ComputeLocalCircumstances(TGeoPlace{latitude * Pi / 180, longitude * Pi / 180}, m.Date, m.Time);
+        const TLocalCircumstances c = ComputeLocalCircumstances(TGeoPlace{latitude * Pi / 180, longitude * Pi / 180},
+                                                                m.Date, m.Time, ModelInUse());
         const TTransitEvent& e = c.Events[event];
         if (e.Occurs && (!found || sign * e.JulianDate < sign * best)) {
             found = true;
@@ -131,8 +128,8 @@ TEST(Passage, BracketsTheEarliestContactIAndTheLatestIV)
 {
     const long double entered = JulianDate({5, 6, 2012}, 23.14L);
     for (const bool precise : {false, true}) {
-        ApparentPositions = precise;
-        const TPassage p = FindPassage(entered);
+        SetModelInUse(precise ? TModel::Precise : TModel::Series);
+        const TPassage p = FindPassage(entered, ModelInUse());
         ASSERT_TRUE(p.Touches);
         const long double earliestI = ExtremeContact(ContactI, +1, entered);
         const long double latestIV = ExtremeContact(ContactIV, -1, entered);
@@ -142,13 +139,13 @@ TEST(Passage, BracketsTheEarliestContactIAndTheLatestIV)
         EXPECT_GT(p.FirstTouch, earliestI - 30 / Day) << "no earlier than needed";
         EXPECT_LT(p.LastTouch, latestIV + 30 / Day) << "no later than needed";
     }
-    ApparentPositions = false;
+    SetModelInUse(TModel::Series);
 }
 
 TEST(Passage, FarFromATransitTheFilmCoversSixHours)
 {
     const long double noon = JulianDate({1, 1, 2000}, 12.00L);
-    const TPassage p = FindPassage(noon);
+    const TPassage p = FindPassage(noon, ModelInUse());
     EXPECT_FALSE(p.Touches);
     const std::vector<long double> frames = FilmFrameMoments(p);
     ASSERT_EQ(frames.size(), 101u);
@@ -250,7 +247,7 @@ TEST_F(StartedProgram, EachFrameIsTheSceneOfItsMoment)
     MoveShownMoment(7200);
     AnimationStep();
     const std::vector<uint8_t> shownScene = SquareIndices();
-    const std::vector<long double> moments = FilmFrameMoments(FindPassage(ShownJulianDate()));
+    const std::vector<long double> moments = FilmFrameMoments(FindPassage(ShownJulianDate(), ModelInUse()));
     ASSERT_EQ(WriteFilm("film.gif"), static_cast<int32_t>(moments.size()));
     EXPECT_EQ(SquareIndices(), shownScene) << "the shown moment's scene again";
 

@@ -15,6 +15,7 @@
 #include "base/Errors.h"
 #include "graphics/Eingabe.h"
 #include "simulation/Picking.h"
+#include "simulation/RunState.h"
 #include "simulation/Transit.h"
 #include "tests/support/Contrast.h"
 #include "tests/support/StartedProgram.h"
@@ -82,7 +83,7 @@ protected:
     // Key k's mode outlives the run state; each test starts in the default one.
     void TearDown() override
     {
-        ApparentPositions = false;
+        SetModelInUse(TModel::Series);
         StartedProgram::TearDown();
     }
 };
@@ -399,7 +400,7 @@ TEST_F(StatusColumnTest, NothingPlaysOverTheHelpPage)
 TEST(ContactCircles, AreTheConesOfTheLocalContacts)
 {
     ResetTransitState();
-    const TLocalCircumstances c = ComputeLocalCircumstances(Pacific, TCalendarDate{5, 6, 2012}, 23.14L);
+    const TLocalCircumstances c = ComputeLocalCircumstances(Pacific, TCalendarDate{5, 6, 2012}, 23.14L, ModelInUse());
     ASSERT_EQ(c.Transit, TLocalTransit::Visible);
     const std::pair<int, bool> events[] = {
         {ContactI, true}, {ContactII, false}, {ContactIII, false}, {ContactIV, true}};

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "places/Cities.h"
+#include "simulation/RunState.h"
 #include "simulation/Transit.h"
 #include "tests/gif/GifTestSupport.h"
 #include "tests/support/Contrast.h"
@@ -32,7 +33,7 @@ protected:
     {
         StartOn(1280, 1024);
         ResetWorldMap();
-        ApparentPositions = true;
+        SetModelInUse(TModel::Precise);
     }
     void TearDown() override
     {
@@ -70,7 +71,8 @@ TEST_F(WorldMapTest, SeaPixelsHaveTheirClassColourAndTheLegendShowsEveryColour)
         int32_t column = 0, row = 0;
         MapPixelOfPlace(place, size, column, row);
         EXPECT_EQ(PixelColorIndex(column, row), VisibilityColor(p.Class)) << p.Where;
-        const TLocalCircumstances c = ComputeLocalCircumstances(place, Greatest2012.Date, Greatest2012.Time);
+        const TLocalCircumstances c =
+            ComputeLocalCircumstances(place, Greatest2012.Date, Greatest2012.Time, ModelInUse());
         EXPECT_EQ(c.Visibility, p.Class) << p.Where;
     }
     int counts[256] = {};
@@ -319,7 +321,7 @@ TEST_F(WorldMapTest, KeyKRedrawsTheMapInTheOtherModel)
     Ticks("w", 1);
     const std::vector<uint8_t> precise = MapPicture();
     Ticks("k", 1);
-    ASSERT_FALSE(ApparentPositions);
+    ASSERT_EQ(ModelInUse(), TModel::Series);
     ASSERT_TRUE(CurrentRun().WorldMapShown);
     const std::vector<uint8_t> simple = MapPicture();
     EXPECT_NE(simple, precise) << "the legend names the model";
@@ -363,13 +365,13 @@ TEST_F(WorldMapTest, CitiesByNameAndNearAPlace)
 
 TEST_F(WorldMapTest, TheCityTableHasAHeaderAndALinePerCity)
 {
-    const std::vector<std::string> lines = CityTable(Greatest2012.Date, Greatest2012.Time);
+    const std::vector<std::string> lines = CityTable(Greatest2012.Date, Greatest2012.Time, ModelInUse());
     ASSERT_EQ(lines.size(), CityList().size() + 1);
     EXPECT_EQ(lines.front(), CityTableHeader);
     TCity berlin;
     ASSERT_TRUE(FindCity("Berlin", berlin));
-    const std::string line =
-        CityTableLine(berlin, ComputeLocalCircumstances(berlin.Place, Greatest2012.Date, Greatest2012.Time));
+    const std::string line = CityTableLine(
+        berlin, ComputeLocalCircumstances(berlin.Place, Greatest2012.Date, Greatest2012.Time, ModelInUse()));
     // Berlin, 2012: the end only (NASA/GSFC's visibility map, F. Espenak).
     EXPECT_EQ(line.substr(0, 28), "Berlin,52.5244,13.4105,2012-") << line;
     EXPECT_EQ(line.substr(line.rfind(',')), ",Ende") << line;
