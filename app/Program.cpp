@@ -126,9 +126,9 @@ bool TakesWindowSize(const std::vector<std::string>& arguments, size_t next)
 void ProtectProgramInputs(const std::string& executablePath)
 {
     std::vector<std::string> inputs{executablePath};
-    for (const std::string& name :
-         {std::string(CompactCoastFile), std::string(CoastBinaryFile), std::string(CoastTextFile),
-          std::string(BorderFile), std::string(CityFile), std::string(CityNameFile), ProgramBaseName + ".txt"})
+    for (const std::string& name : {std::string(CompactCoastFile), std::string(CoastBinaryFile),
+                                    std::string(CoastTextFile), std::string(BorderFile), std::string(CityFile),
+                                    std::string(CityNameFile), std::string(ExpeditionsFile), ProgramBaseName + ".txt"})
         for (const std::string& candidate : DataFileCandidates(name))
             inputs.push_back(candidate);
     ProtectInputFiles(inputs);
@@ -308,6 +308,8 @@ TProgramOptions ParseCommandLine(const std::vector<std::string>& arguments)
             options.Apparent = true;
         } else if (name == "--place") {
             ParsePlace(takeValue(), options);
+        } else if (name == ReplayOption || name == ParallaxOption) {
+            options.Expeditions = TExpeditionsRequest{name, takeValue()};
         } else if (name == "--help" || name == "-h") {
             noValue();
             options.Help = true;
@@ -318,6 +320,8 @@ TProgramOptions ParseCommandLine(const std::vector<std::string>& arguments)
             throw std::invalid_argument(name + ": unbekannte Option (--help zeigt alle)");
         }
     }
+    if (options.Expeditions && arguments.size() > 2)
+        throw std::invalid_argument(options.Expeditions->Option + ": steht allein, ohne weitere Optionen");
     // A list is printed instead of a picture: both together would leave one
     // of them undone.
     if (options.Transits && options.Cities)
@@ -521,6 +525,8 @@ int RunProgram(int argc, char** argv)
         std::cout << VersionLine();
         return 0;
     }
+    if (options.Expeditions)
+        return RunExpeditionsRequest(*options.Expeditions, ExecutablePath(argc > 0 ? argv[0] : nullptr));
     if (options.Transits) {
         // A failure to write is reported once, when standard output is closed.
         for (const std::string& line : TransitCatalogue(options.TransitsFrom, options.TransitsTo))

@@ -3,9 +3,11 @@
 // window and run loop, and the batch run that draws one scene headless.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/ExpeditionsBatch.h"
 #include "app/Usage.h"
 #include "simulation/RunLoop.h"
 
@@ -28,6 +30,7 @@ struct TProgramOptions {
     bool Version = false;
     bool Transits = false;  // list the transits of the years TransitsFrom to TransitsTo
     int32_t TransitsFrom = 0, TransitsTo = 0;
+    std::optional<TExpeditionsRequest> Expeditions;  // --expeditionen, --parallaxe: alone
 };
 
 // Reads the options; a bad one raises std::invalid_argument with a message

@@ -59,6 +59,17 @@ const TOptionDescription Options[] = {
      "Bogensekunden, Delta T in Sekunden; so weit suchen\n"
      "auch die Tasten n und v. Nicht zusammen mit --batch\n"
      "und seinen Bildern"},
+    {"--expeditionen", "JAHR",
+     "ohne Fenster die Kontaktzeiten der Expeditionen von\n"
+     "JAHR (1761, 1769, 1874; EXPEDITIONEN.csv) gegen die\n"
+     "genauen Örter als CSV: beobachtet und vorhergesagt\n"
+     "(UT), Differenz in Sekunden. Steht allein"},
+    {"--parallaxe", "JAHR|DATEI",
+     "ohne Fenster die Sonnenparallaxe aus den Kontaktzeiten\n"
+     "von JAHR oder aus eigenen Zeiten in DATEI (CSV mit\n"
+     "name,breite,laenge,kontakt,ut; Grad, Ost positiv,\n"
+     "Kontakt I bis IV, UT als JJJJ-MM-TTTHH:MM:SS), mit\n"
+     "Astronomischer Einheit und Restfehlern. Steht allein"},
     {"--help", "", "gibt diese Übersicht der Optionen aus und endet"},
     {"--version", "", "gibt die Programmversion aus und endet"},
 };
@@ -103,6 +114,7 @@ const TExample Examples[] = {
     {"Den Film des ganzen Durchgangs:",
      "venusschatten --batch --film film2012.gif --day 6 --month 6 --year 2012 --time 2.29"},
     {"Die Transite der Jahre 2000 bis 2200:", "venusschatten --transits 2000 2200"},
+    {"Die Sonnenparallaxe aus den Beobachtungen von 1769:", "venusschatten --parallaxe 1769"},
 };
 
 struct TFileDescription {
@@ -121,6 +133,8 @@ const TFileDescription Files[] = {
     {"CITYNAME.DAT",
      "deutsche und andere Namen der Städte (Windows-1252); fehlt sie, gelten nur die Namen aus CITY.DAT"},
     {"venusschatten.txt", "Titelbild (Windows-1252)"},
+    {"EXPEDITIONEN.csv",
+     "Kontaktzeiten der Expeditionen von 1761, 1769 und 1874, wie gedruckt und in UT, mit Ort und Quelle (UTF-8)"},
     {"/usr/share/venusschatten/",
      "das installierte Datenverzeichnis (share/venusschatten neben dem bin-Verzeichnis des Programms), mit NOTICE, den "
      "Quellen und Lizenzen der Kartendaten"},
