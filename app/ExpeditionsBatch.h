@@ -6,9 +6,7 @@
 
 #include <string>
 
-// The historical timings, found like the map data: the current folder first,
-// then the installed data folder; a protected input.
-inline constexpr char ExpeditionsFile[] = "EXPEDITIONEN.csv";
+#include "expeditions/Observations.h"
 
 inline constexpr char ReplayOption[] = "--expeditionen";
 inline constexpr char ParallaxOption[] = "--parallaxe";

@@ -89,6 +89,7 @@ const TKeyDescription Keys[] = {
     {"n / v", "zur Mitte des nächsten / vorigen Transits"},
     {"w", "Weltkarte des Transits (wo ist was zu sehen) und zurück zum Globus"},
     {"c", "Kontaktkreise ein/aus"},
+    {"x", "Stationen der Expeditionen des gezeigten Transits (1761, 1769, 1874) auf Globus und Weltkarte ein/aus"},
     {"k", "genaue Örter (VSOP87) ein/aus"},
     {"Esc", "Neustart mit neuen Werten (die letzten werden vorgeschlagen)"},
     {"Strg+C", "Programmende"},
