@@ -33,6 +33,7 @@
 #include "transit/TransitCatalogue.h"
 #include "views/Film.h"
 #include "views/PlacePanel.h"
+#include "views/StationMarks.h"
 #include "views/StatusColumn.h"
 #include "views/WorldMap.h"
 
@@ -292,6 +293,9 @@ TProgramOptions ParseCommandLine(const std::vector<std::string>& arguments)
             options.SnapshotFile = takeFileName();
         } else if (name == "--map") {
             options.MapFile = takeFileName();
+        } else if (name == "--stationen") {
+            noValue();
+            options.StationMarks = true;
         } else if (name == "--cities") {
             noValue();
             options.Cities = true;
@@ -395,6 +399,7 @@ void ApplyViewOptions(const TProgramOptions& options)
 {
     ApparentPositions = options.Apparent;
     PlacePicked = options.PlaceGiven;
+    StationMarksShown = options.StationMarks;
     if (options.PlaceGiven)
         PickedPlace = TGeoPlace{options.PlaceLatitude * Pi / 180, options.PlaceLongitude * Pi / 180};
 }

@@ -48,6 +48,10 @@ const TOptionDescription Options[] = {
     {"--map", "DATEI",
      "im Batch-Betrieb die Weltkarte des Transits als GIF:\n"
      "wo er ganz, nur zu Beginn, nur am Ende ... zu sehen ist"},
+    {"--stationen", "",
+     "die Stationen der Expeditionen des Transits zeigen\n"
+     "(wie mit der Taste x), auch im Bild, Film und in der\n"
+     "Weltkarte von --batch"},
     {"--cities", "",
      "ohne Fenster für jede Stadt aus CITY.DAT die Kontakte\n"
      "(UT), die Sonnenhöhen und was zu sehen ist, als CSV"},
