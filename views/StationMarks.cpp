@@ -1,5 +1,7 @@
 #include "views/StationMarks.h"
 
+#include <algorithm>
+#include <array>
 #include <map>
 
 #include "base/Windows1252.h"
@@ -52,6 +54,9 @@ void DrawStationMarks(int32_t year, const TPlaceToPixel& pixelOf)
     SetTextJustify(0, 1);
     // Yellow on black reads on blue, grey and every class of the map.
     SetTextBackground(ColorBlack);
+    // A name that would cover one already written is left out: neighbouring
+    // stations (Greenwich and Paris) keep their dots and the first name.
+    std::vector<std::array<int32_t, 4>> written;
     for (const TStationMark& mark : StationsOfYear(year)) {
         int32_t column = 0, row = 0;
         if (!pixelOf(mark.Place, column, row))
@@ -60,6 +65,14 @@ void DrawStationMarks(int32_t year, const TPlaceToPixel& pixelOf)
         Bar(column - MarkDot / 2 - 1, row - MarkDot / 2 - 1, MarkDot + 2, MarkDot + 2);
         SetFillStyle(255, ColorYellow, ColorYellow);
         Bar(column - MarkDot / 2, row - MarkDot / 2, MarkDot, MarkDot);
+        const std::array<int32_t, 4> box{column + MarkDot, row - CharHeight / 2,
+                                         column + MarkDot + TextWidth(mark.Name), row + CharHeight / 2};
+        const bool covers = std::any_of(written.begin(), written.end(), [&box](const auto& w) {
+            return box[0] < w[2] && w[0] < box[2] && box[1] < w[3] && w[1] < box[3];
+        });
+        if (covers)
+            continue;
+        written.push_back(box);
         OutTextXY(column + MarkDot, row, mark.Name, ColorYellow);
     }
 }
