@@ -35,6 +35,7 @@
 #include "transit/TransitCatalogue.h"
 #include "views/Film.h"
 #include "views/PlacePanel.h"
+#include "views/StationMarks.h"
 #include "views/StatusColumn.h"
 #include "views/WorldMap.h"
 
@@ -219,6 +220,13 @@ void SetOption(EProgramOption option, const std::string& name, const std::vector
     case EProgramOption::Transits:
         ParseTransitYears(values[0], values[1], options);
         break;
+    case EProgramOption::StationMarks:
+        options.StationMarks = true;
+        break;
+    case EProgramOption::Replay:
+    case EProgramOption::Parallax:
+        options.Expeditions = TExpeditionsRequest{name, values[0]};
+        break;
     case EProgramOption::Help:
         options.Help = true;
         break;
@@ -236,9 +244,9 @@ void SetOption(EProgramOption option, const std::string& name, const std::vector
 void ProtectProgramInputs(const std::string& executablePath)
 {
     std::vector<std::string> inputs{executablePath};
-    for (const std::string& name :
-         {std::string(CompactCoastFile), std::string(CoastBinaryFile), std::string(CoastTextFile),
-          std::string(BorderFile), std::string(CityFile), std::string(CityNameFile), ProgramBaseName + ".txt"})
+    for (const std::string& name : {std::string(CompactCoastFile), std::string(CoastBinaryFile),
+                                    std::string(CoastTextFile), std::string(BorderFile), std::string(CityFile),
+                                    std::string(CityNameFile), std::string(ExpeditionsFile), ProgramBaseName + ".txt"})
         for (const std::string& candidate : DataFileCandidates(name))
             inputs.push_back(candidate);
     ProtectInputFiles(inputs);
@@ -358,6 +366,8 @@ TProgramOptions ParseCommandLine(const std::vector<std::string>& arguments)
             throw std::invalid_argument(name + ": unbekannte Option (--help zeigt alle)");
         SetOption(option->Option, name, TakeOptionValues(*option, name, attached, arguments, i), options);
     }
+    if (options.Expeditions && arguments.size() > 2)
+        throw std::invalid_argument(options.Expeditions->Option + ": steht allein, ohne weitere Optionen");
     // A list is printed instead of a picture: both together would leave one
     // of them undone.
     if (options.Transits && options.Cities)
@@ -430,6 +440,7 @@ void ResolvePlaceCity(TProgramOptions& options)
 void ApplyViewOptions(const TProgramOptions& options)
 {
     SetModelInUse(options.Apparent ? TModel::Precise : TModel::Series);
+    ShowStationMarks(options.StationMarks);
     if (options.PlaceGiven)
         PickPlace(TGeoPlace{options.PlaceLatitude * Pi / 180, options.PlaceLongitude * Pi / 180});
     else
@@ -563,6 +574,8 @@ int RunProgram(int argc, char** argv)
         std::cout << VersionLine();
         return 0;
     }
+    if (options.Expeditions)
+        return RunExpeditionsRequest(*options.Expeditions, ExecutablePath(argc > 0 ? argv[0] : nullptr));
     if (options.Transits) {
         // A failure to write is reported once, when standard output is closed.
         for (const std::string& line : TransitCatalogue(options.TransitsFrom, options.TransitsTo))

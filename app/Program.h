@@ -3,9 +3,11 @@
 // window and run loop, and the batch run that draws one scene headless.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/ExpeditionsBatch.h"
 #include "app/Usage.h"
 #include "simulation/RunLoop.h"
 
@@ -23,11 +25,13 @@ struct TProgramOptions {
     long double PlaceLatitude = 0, PlaceLongitude = 0;  // degrees, north and east positive
     std::string PlaceCity;                              // --place NAME: a city of CITY.DAT (UTF-8), found at the start
     std::string MapFile;                                // batch world map of the transit; empty: none
+    bool StationMarks = false;                          // --stationen: the expeditions' stations shown (key x)
     bool Cities = false;                                // list every city's contacts for the entered moment
     bool Help = false;
     bool Version = false;
     bool Transits = false;  // list the transits of the years TransitsFrom to TransitsTo
     int32_t TransitsFrom = 0, TransitsTo = 0;
+    std::optional<TExpeditionsRequest> Expeditions;  // --expeditionen, --parallaxe: alone
 };
 
 // Reads the options; a bad one raises std::invalid_argument with a message

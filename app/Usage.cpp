@@ -50,6 +50,10 @@ const TOptionDescription Options[] = {
     {EProgramOption::Map, "--map", "", EOptionValues::One, "DATEI",
      "im Batch-Betrieb die Weltkarte des Transits als GIF:\n"
      "wo er ganz, nur zu Beginn, nur am Ende ... zu sehen ist"},
+    {EProgramOption::StationMarks, "--stationen", "", EOptionValues::None, "",
+     "die Stationen der Expeditionen des Transits zeigen\n"
+     "(wie mit der Taste x), auch im Bild, Film und in der\n"
+     "Weltkarte von --batch"},
     {EProgramOption::Cities, "--cities", "", EOptionValues::None, "",
      "ohne Fenster für jede Stadt aus CITY.DAT die Kontakte\n"
      "(UT), die Sonnenhöhen und was zu sehen ist, als CSV"},
@@ -61,6 +65,17 @@ const TOptionDescription Options[] = {
      "Bogensekunden, Delta T in Sekunden; so weit suchen\n"
      "auch die Tasten n und v. Nicht zusammen mit --batch\n"
      "und seinen Bildern"},
+    {EProgramOption::Replay, "--expeditionen", "", EOptionValues::One, "JAHR",
+     "ohne Fenster die Kontaktzeiten der Expeditionen von\n"
+     "JAHR (1761, 1769, 1874; EXPEDITIONEN.csv) gegen die\n"
+     "genauen Örter als CSV: beobachtet und vorhergesagt\n"
+     "(UT), Differenz in Sekunden. Steht allein"},
+    {EProgramOption::Parallax, "--parallaxe", "", EOptionValues::One, "JAHR|DATEI",
+     "ohne Fenster die Sonnenparallaxe aus den Kontaktzeiten\n"
+     "von JAHR oder aus eigenen Zeiten in DATEI (CSV mit\n"
+     "name,breite,laenge,kontakt,ut; Grad, Ost positiv,\n"
+     "Kontakt I bis IV, UT als JJJJ-MM-TTTHH:MM:SS), mit\n"
+     "Astronomischer Einheit und Restfehlern. Steht allein"},
     {EProgramOption::Help, "--help", "-h", EOptionValues::None, "", "gibt diese Übersicht der Optionen aus und endet"},
     {EProgramOption::Version, "--version", "", EOptionValues::None, "", "gibt die Programmversion aus und endet"},
 };
@@ -80,6 +95,7 @@ const TKeyDescription Keys[] = {
     {"n / v", "zur Mitte des nächsten / vorigen Transits"},
     {"w", "Weltkarte des Transits (wo ist was zu sehen) und zurück zum Globus"},
     {"c", "Kontaktkreise ein/aus"},
+    {"x", "Stationen der Expeditionen des gezeigten Transits (1761, 1769, 1874) auf Globus und Weltkarte ein/aus"},
     {"k", "genaue Örter (VSOP87) ein/aus"},
     {"Esc", "Neustart mit neuen Werten (die letzten werden vorgeschlagen)"},
     {"Strg+C", "Programmende"},
@@ -105,6 +121,7 @@ const TExample Examples[] = {
     {"Den Film des ganzen Durchgangs:",
      "venusschatten --batch --film film2012.gif --day 6 --month 6 --year 2012 --time 2.29"},
     {"Die Transite der Jahre 2000 bis 2200:", "venusschatten --transits 2000 2200"},
+    {"Die Sonnenparallaxe aus den Beobachtungen von 1769:", "venusschatten --parallaxe 1769"},
 };
 
 struct TFileDescription {
@@ -123,6 +140,8 @@ const TFileDescription Files[] = {
     {"CITYNAME.DAT",
      "deutsche und andere Namen der Städte (Windows-1252); fehlt sie, gelten nur die Namen aus CITY.DAT"},
     {"venusschatten.txt", "Titelbild (Windows-1252)"},
+    {"EXPEDITIONEN.csv",
+     "Kontaktzeiten der Expeditionen von 1761, 1769 und 1874, wie gedruckt und in UT, mit Ort und Quelle (UTF-8)"},
     {"/usr/share/venusschatten/",
      "das installierte Datenverzeichnis (share/venusschatten neben dem bin-Verzeichnis des Programms), mit NOTICE, den "
      "Quellen und Lizenzen der Kartendaten"},

@@ -23,8 +23,11 @@ enum class EProgramOption {
     Precise,
     Place,
     Map,
+    StationMarks,
     Cities,
     Transits,
+    Replay,
+    Parallax,
     Help,
     Version
 };

@@ -11,6 +11,10 @@
 
 #include "astro/PreciseTransit.h"
 
+// The historical timings, found like the map data: the current folder first,
+// then the installed data folder; a protected input.
+inline constexpr char ExpeditionsFile[] = "EXPEDITIONEN.csv";
+
 // One timed contact.
 //   Line                 the line in its file (1 is the header)
 //   Station, Observer    as printed; Source the journal, volume and article

@@ -17,6 +17,7 @@
 #include "views/Film.h"
 #include "views/HelpPage.h"
 #include "views/PlacePanel.h"
+#include "views/StationMarks.h"
 #include "views/StatusColumn.h"
 #include "views/TransitList.h"
 #include "views/WorldMap.h"
@@ -49,6 +50,7 @@ enum : int32_t {
     KeySnapshot = 's',
     KeyPreviousTransit = 'v',
     KeyWorldMap = 'w',
+    KeyStationMarks = 'x',
 };
 
 // A film started from the world map draws the globe; the map comes back
@@ -185,6 +187,12 @@ void ActOnKey(int32_t key)
         break;
     case KeyWorldMap:
         ToggleWorldMap();
+        break;
+    case KeyStationMarks:
+        ToggleStationMarks();
+        ForgetDrawnMoment();
+        if (CurrentRun().WorldMapShown)
+            RedrawWorldMap();
         break;
     case KeyNextTransit:
     case KeyPreviousTransit:

@@ -55,7 +55,8 @@ struct TRunState {
     bool PlayingBackwards = false;
     TWallClock AnimationClock = SteadyClockMs;
     bool ContactCirclesShown = false;
-    bool WorldMapShown = false;  // the map stands on the screen instead of the globe
+    bool WorldMapShown = false;      // the map stands on the screen instead of the globe
+    bool StationMarksShown = false;  // key x: the expeditions' stations on the globe and map
     bool PlacePicked = false;
     TGeoPlace PickedPlace;
     int32_t FilmCount = 0;  // the number of the last film of this run (Film.h names them)

@@ -7,10 +7,12 @@
 #include "files/OutputFile.h"
 #include "files/ProgramFolders.h"
 #include "graphics/DrawingKernel.h"
+#include "simulation/Picking.h"
 #include "simulation/RunState.h"
 #include "simulation/Transit.h"
 #include "views/ContactCircles.h"
 #include "views/PlacePanel.h"
+#include "views/StationMarks.h"
 #include "views/StatusColumn.h"
 
 int32_t EarthRadiusPx = 0;
@@ -123,6 +125,7 @@ void DrawGlobeAndTexts(const TSceneMoment& scene, int32_t textRight)
     DrawMap();
     DrawContactCircles();
     DrawPlaceMark();
+    DrawStationMarks(scene.Moment.Date.Year, PixelOfPlace);
     ClearStatusStrip();
     DrawMomentTexts(scene, textRight);
 }

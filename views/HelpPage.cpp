@@ -52,6 +52,7 @@ std::vector<TPanelLine> HelpPageLines()
              "chsten / vorigen Transits"),
         Body("w             Weltkarte des Transits: wo ist was zu sehen / Globus"),
         Body("c             Kontaktkreise ein/aus"),
+        Body("x             Stationen der Expeditionen (1761, 1769, 1874) ein/aus"),
         Body("k             genaue \xD6rter ein/aus (VSOP87, Lichtlaufzeit, TT = UT + Delta T)"),
         Body("Esc           neue Werte eingeben (\"Abbruch\" dort beendet das Programm)"),
         Body("Strg+C        Programm beenden"),

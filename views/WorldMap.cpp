@@ -15,6 +15,7 @@
 #include "texts/ContactTexts.h"
 #include "transit/Visibility.h"
 #include "views/PlacePanel.h"
+#include "views/StationMarks.h"
 #include "views/StatusColumn.h"
 #include "views/TextPanel.h"
 
@@ -677,6 +678,10 @@ void DrawWorldMap(const TCetMoment& moment)
               GridSpacingDegrees, GraticuleColor(), CityColor());
     const TLimitEnds ends = DrawLimits(grid);
     DrawCityDots();
+    DrawStationMarks(moment.Date.Year, [](const TGeoPlace& place, int32_t& column, int32_t& row) {
+        MapPixelOfPlace(place, Map.Layout.Map, column, row);
+        return true;
+    });
     DrawPickedPlace();
     {
         const TTextStateKeeper keeper;

@@ -101,6 +101,8 @@ TEST_P(GoldenSceneTest, DrawsTheRecordedPicture)
     const TGoldenScene& scene = GetParam();
     ScopedWorkDir dir;
     CopyShippedData(dir.Path());
+    // The stations of --stationen.
+    std::filesystem::copy_file(ShippedData / "EXPEDITIONEN.csv", dir.Path() / "EXPEDITIONEN.csv");
     // The picture is the snapshot unless the row's arguments write golden.gif
     // themselves (the world map: --map golden.gif).
     const bool ownPicture = scene.Arguments.find(PictureName) != std::string::npos;

@@ -30,6 +30,8 @@ std::vector<std::string> UseOf(const TOptionDescription& option, const char* nam
         arguments.push_back("52.52,13.40");
     else if (argument == "VON BIS")
         arguments.insert(arguments.end(), {"2004", "2012"});
+    else if (argument == "JAHR" || argument == "JAHR|DATEI")
+        arguments.push_back("1769");
     else if (!argument.empty())
         ADD_FAILURE() << option.Name << ": no example for the argument " << argument;
     // The batch-only options need --batch; --window must do without it.
@@ -197,8 +199,9 @@ TEST(UsageTest, TheManualPageHasKeysFilesAndExamplesAndDoesNotHyphenate)
     // The man macros turn hyphenation on again at each paragraph unless HY
     // is 0 before .TH.
     EXPECT_EQ(manual.rfind(".nr HY 0\n.TH ", 0), 0u);
-    for (const char* file : {"Transitprotokoll.txt", "venusschatten01.gif", "venusschatten-film01.gif", "\\-\\-map",
-                             "CITY.DAT", "CITYNAME.DAT", "ERDE_0.BIN", "grenze_1.bin", "venusschatten.txt"})
+    for (const char* file :
+         {"Transitprotokoll.txt", "venusschatten01.gif", "venusschatten-film01.gif", "\\-\\-map", "CITY.DAT",
+          "CITYNAME.DAT", "ERDE_0.BIN", "grenze_1.bin", "venusschatten.txt", "EXPEDITIONEN.csv"})
         EXPECT_NE(manual.find(file, manual.find(".SH DATEIEN")), std::string::npos) << file;
 }
 

@@ -1,0 +1,31 @@
+#pragma once
+// The stations of the expeditions that timed the transit shown (1761, 1769,
+// 1874; EXPEDITIONEN.csv): key x marks them with small dots and short names
+// on the globe, in its films, and on the world map. Off at program start.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "transit/Contacts.h"
+
+struct TStationMark {
+    std::string Name;  // short: the station's name up to its first comma (Windows-1252)
+    TGeoPlace Place;
+};
+
+// The distinct stations of the year's usable and unusable rows, in file
+// order; none when the year has no observations or the file cannot be read
+// (the marks are a view; the batch options report what is wrong with it).
+std::vector<TStationMark> StationsOfYear(int32_t year);
+
+// The pixel of a place; false where it is not to be drawn (the globe's far side).
+using TPlaceToPixel = std::function<bool(const TGeoPlace& place, int32_t& column, int32_t& row)>;
+
+// The marks of the year's stations while the run state shows them.
+void DrawStationMarks(int32_t year, const TPlaceToPixel& pixelOf);
+// On or off (--stationen, tests).
+void ShowStationMarks(bool shown);
+
+void ToggleStationMarks();
