@@ -16,6 +16,14 @@
 namespace {
 
 constexpr double MjdZero = 2400000.5;  // ERFA's two-part dates: MJD zero point + MJD
+
+// The second part of ERFA's two-part date: the Modified Julian Date, formed in
+// extended precision and handed over as a double.
+double MjdOf(long double julianDate)
+{
+    return static_cast<double>(julianDate - static_cast<long double>(MjdZero));
+}
+
 constexpr long double SpeedOfLightAUPerDay = 1 / LightDaysPerAU;
 
 using TVec3 = std::array<long double, 3>;
@@ -68,7 +76,7 @@ const TMat3& EclipticToIcrs()
         TMat3 t{};
         for (int i = 0; i < 3; ++i)
             for (int j = 0; j < 3; ++j)
-                t[i][j] = rm[j][i];
+                t[i][j] = static_cast<long double>(rm[j][i]);
         return t;
     }();
     return m;
@@ -76,8 +84,9 @@ const TMat3& EclipticToIcrs()
 
 TVec3 HelioToIcrs(const ln_helio_posn& p)
 {
-    const long double L = p.L * Pi / 180, B = p.B * Pi / 180;
-    const TVec3 ecliptic{p.R * std::cos(B) * std::cos(L), p.R * std::cos(B) * std::sin(L), p.R * std::sin(B)};
+    const long double L = static_cast<long double>(p.L) * Pi / 180, B = static_cast<long double>(p.B) * Pi / 180;
+    const long double r = static_cast<long double>(p.R);
+    const TVec3 ecliptic{r * std::cos(B) * std::cos(L), r * std::cos(B) * std::sin(L), r * std::sin(B)};
     return Times(EclipticToIcrs(), ecliptic);
 }
 
@@ -100,24 +109,25 @@ TVec3 VenusHelio(long double jdTT)
 TVec3 EarthVelocity(long double jdTT)
 {
     double heliocentric[2][3], barycentric[2][3];
-    eraEpv00(MjdZero, static_cast<double>(jdTT - MjdZero), heliocentric, barycentric);
-    return {barycentric[1][0], barycentric[1][1], barycentric[1][2]};
+    eraEpv00(MjdZero, MjdOf(jdTT), heliocentric, barycentric);
+    return {static_cast<long double>(barycentric[1][0]), static_cast<long double>(barycentric[1][1]),
+            static_cast<long double>(barycentric[1][2])};
 }
 
 TMat3 PrecessionNutation(long double jdTT)
 {
     double rnpb[3][3];
-    eraPnm06a(MjdZero, static_cast<double>(jdTT - MjdZero), rnpb);
+    eraPnm06a(MjdZero, MjdOf(jdTT), rnpb);
     TMat3 m{};
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
-            m[i][j] = rnpb[i][j];
+            m[i][j] = static_cast<long double>(rnpb[i][j]);
     return m;
 }
 
 long double EarthRotationAngle(long double jdUT)
 {
-    return eraEra00(MjdZero, static_cast<double>(jdUT - MjdZero));
+    return static_cast<long double>(eraEra00(MjdZero, MjdOf(jdUT)));
 }
 
 // Greenwich apparent sidereal time less the Earth rotation angle: the
@@ -128,8 +138,7 @@ long double SiderealLessRotation(long double jdUT, long double jdTT, const TMat3
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
             rnpb[i][j] = static_cast<double>(npb[i][j]);
-    const double gast =
-        eraGst06(MjdZero, static_cast<double>(jdUT - MjdZero), MjdZero, static_cast<double>(jdTT - MjdZero), rnpb);
+    const double gast = eraGst06(MjdZero, MjdOf(jdUT), MjdZero, MjdOf(jdTT), rnpb);
     return std::remainder(static_cast<long double>(gast) - EarthRotationAngle(jdUT), TwoPi);
 }
 
@@ -165,7 +174,7 @@ TApparentPlaces CompleteChain(const TChainInputs& in, long double jdUT, VenusBef
     long double v2 = 0;
     for (int i = 0; i < 3; ++i) {
         v[i] = static_cast<double>(in.Velocity[i] / SpeedOfLightAUPerDay);
-        v2 += static_cast<long double>(v[i]) * v[i];
+        v2 += static_cast<long double>(v[i]) * static_cast<long double>(v[i]);
     }
     const double bm1 = static_cast<double>(std::sqrt(1 - v2));
     const auto apparent = [&](const TVec3& p) {
@@ -174,7 +183,9 @@ TApparentPlaces CompleteChain(const TChainInputs& in, long double jdUT, VenusBef
                              static_cast<double>(p[2] / d)};
         double proper[3];
         eraAb(natural, v, static_cast<double>(sunDistance), bm1, proper);
-        const TVec3 ofDate = Times(in.Npb, TVec3{proper[0], proper[1], proper[2]});
+        const TVec3 ofDate =
+            Times(in.Npb, TVec3{static_cast<long double>(proper[0]), static_cast<long double>(proper[1]),
+                                static_cast<long double>(proper[2])});
         return AsVector({ofDate[0] * d, ofDate[1] * d, ofDate[2] * d});
     };
 
@@ -379,7 +390,7 @@ TApparentPlaces TApparentFit::At(long double jdUT) const
         }
     long double q[Quantities];
     for (int i = 0; i < Quantities; ++i)
-        q[i] = x * b1[i] - b2[i] + Coefficients[0][i] / 2;
+        q[i] = static_cast<long double>(x * b1[i] - b2[i] + Coefficients[0][i] / 2);
     TApparentPlaces p;
     p.Sun = MakeVector(q[0], q[1], q[2]);
     p.Venus = MakeVector(q[3], q[4], q[5]);
@@ -409,7 +420,9 @@ TEllipsoidPlace EllipsoidPlace(long double latitude, long double longitude)
     eraGd2gc(ERFA_WGS84, static_cast<double>(longitude), static_cast<double>(latitude), 0, xyz);
     const long double metresPerRadius = EarthEquatorialRadiusKm * 1000;
     TEllipsoidPlace p;
-    p.Position = MakeVector(xyz[0] / metresPerRadius, xyz[1] / metresPerRadius, xyz[2] / metresPerRadius);
+    p.Position = MakeVector(static_cast<long double>(xyz[0]) / metresPerRadius,
+                            static_cast<long double>(xyz[1]) / metresPerRadius,
+                            static_cast<long double>(xyz[2]) / metresPerRadius);
     p.Normal = MakeVector(std::cos(latitude) * std::cos(longitude), std::cos(latitude) * std::sin(longitude),
                           std::sin(latitude));
     return p;
@@ -423,8 +436,8 @@ TVector EarthFixedToTrueEquator(const TVector& earthFixed, long double siderealT
 
 long double TrueObliquity(long double jdTT)
 {
-    const double date2 = static_cast<double>(jdTT - MjdZero);
+    const double date2 = MjdOf(jdTT);
     double dpsi = 0, deps = 0;
     eraNut06a(MjdZero, date2, &dpsi, &deps);
-    return eraObl06(MjdZero, date2) + deps;
+    return static_cast<long double>(eraObl06(MjdZero, date2) + deps);
 }

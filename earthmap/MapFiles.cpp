@@ -56,7 +56,7 @@ constexpr long double LatitudeLimit = Pi / 2 + CodeUnitK;
 // Converting a value beyond the float range would be undefined.
 bool FitsFloat(long double value)
 {
-    return std::fabs(value) <= std::numeric_limits<float>::max();
+    return std::fabs(value) <= Extended(std::numeric_limits<float>::max());
 }
 
 std::string Number(long double value)
@@ -418,10 +418,10 @@ void LoadCompactCoastRecords()
             for (int32_t k = 0; k < count; ++k) {
                 float longitude = Points[k].Longitude;
                 // The stored longitude comes into [0, 2 pi] by one turn; the running one stays as it is.
-                if (longitude > TwoPi)
-                    longitude = static_cast<float>(longitude - TwoPi);
+                if (Extended(longitude) > TwoPi)
+                    longitude = static_cast<float>(Extended(longitude) - TwoPi);
                 else if (longitude < 0)
-                    longitude = static_cast<float>(longitude + TwoPi);
+                    longitude = static_cast<float>(Extended(longitude) + TwoPi);
                 coast.Add(PointAt(longitude, Points[k].Latitude));
             }
             coast.EndSegment();
@@ -446,10 +446,10 @@ void LoadCoastBinaryBytes(std::string_view bytes)
             const float b = LittleEndianFloat(bytes.data() + offset + 4);
             if (!std::isfinite(a))
                 RaiseFormat(CoastBinaryFile, where(), "der erste Wert ist keine endliche Zahl");
-            if (a < SegmentEndThreshold) {
-                CheckLatitude(b, CoastBinaryFile, where());
+            if (Extended(a) < SegmentEndThreshold) {
+                CheckLatitude(Extended(b), CoastBinaryFile, where());
                 coast.Add(PointAt(a, b));
-            } else if (a < DropMarkThreshold) {
+            } else if (Extended(a) < DropMarkThreshold) {
                 coast.EndSegment();
             } else {
                 coast.DropSegment();
@@ -476,13 +476,13 @@ std::string ConvertCoastTextBytes(std::string_view text)
         const bool isPoint = x < 900;
         if (isPoint)
             x = static_cast<float>(360 - static_cast<long double>(x));
-        x = static_cast<float>(x * Pi / 180);
-        y = static_cast<float>(y * Pi / 180);
+        x = static_cast<float>(Extended(x) * Pi / 180);
+        y = static_cast<float>(Extended(y) * Pi / 180);
         if (isPoint) {
-            if (!(x < SegmentEndThreshold))
+            if (!(Extended(x) < SegmentEndThreshold))
                 RaiseFormat(CoastTextFile, xWhere,
                             "ein Punkt mit x <= -539 l\xE4ge in \"ERDE.BIN\" im Bereich der Trennmarken");
-            CheckLatitude(y, CoastTextFile, reader.Where());
+            CheckLatitude(Extended(y), CoastTextFile, reader.Where());
         }
         AppendLittleEndianFloat(binary, x);
         AppendLittleEndianFloat(binary, y);
@@ -585,9 +585,9 @@ int32_t ReadPackedRecord()
         if (k > 0) {
             const TMapStep step =
                 WordDeltaMode ? DecodeWordDelta(WordDeltas[k - 1]) : DecodeByteDelta(ByteDeltas[k - 1]);
-            longitude = static_cast<float>(longitude + step.Longitude);
-            latitude = static_cast<float>(latitude + step.Latitude);
-            CheckLatitude(latitude, PackedName, RecordWhere() + ", Punkt " + std::to_string(k + 1));
+            longitude = static_cast<float>(Extended(longitude) + step.Longitude);
+            latitude = static_cast<float>(Extended(latitude) + step.Latitude);
+            CheckLatitude(Extended(latitude), PackedName, RecordWhere() + ", Punkt " + std::to_string(k + 1));
         }
         TMapPoint& p = Points[k];
         p = TMapPoint{};

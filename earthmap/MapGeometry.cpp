@@ -24,7 +24,7 @@ constexpr long double SurelyTooSmallSpacing = Pi / SegmentTableSize;
 // An angle of the graticule loops advanced by d: formed in extended precision, stored as float.
 float Advance(float angle, long double d)
 {
-    return static_cast<float>(angle + d);
+    return static_cast<float>(Extended(angle) + d);
 }
 
 // Writes the points of one circle (37 angles from 0 to 360 degrees) into
@@ -33,7 +33,7 @@ template <typename PointAt>
 int32_t FillCircle(PointAt pointAt)
 {
     int32_t count = 0;
-    for (float angle = 0; angle <= TwoPi; angle = Advance(angle, CircleStep))
+    for (float angle = 0; Extended(angle) <= TwoPi; angle = Advance(angle, CircleStep))
         PointBuffer[count++] = pointAt(angle);
     return count;
 }
@@ -45,8 +45,8 @@ int32_t FillParallel(float latitude)
     return FillCircle([c, s](float lambda) {
         TMapPoint p;
         p.Length = 1;
-        p.X = static_cast<float>(std::cos(static_cast<long double>(lambda)) * c);
-        p.Y = static_cast<float>(std::sin(static_cast<long double>(lambda)) * c);
+        p.X = static_cast<float>(std::cos(Extended(lambda)) * Extended(c));
+        p.Y = static_cast<float>(std::sin(Extended(lambda)) * Extended(c));
         p.Z = s;
         MapCartesianToPolar(p);
         return p;
@@ -70,13 +70,13 @@ int32_t FillMeridianTemplate()
 std::vector<float> ParallelLatitudes(long double spacing)
 {
     float phi = 0;
-    while (phi - spacing > -HalfPi)
+    while (Extended(phi) - spacing > -HalfPi)
         phi = Advance(phi, -spacing);
     std::vector<float> latitudes;
     do {
         latitudes.push_back(phi);
         phi = Advance(phi, spacing);
-    } while (phi < HalfPi);
+    } while (Extended(phi) < HalfPi);
     return latitudes;
 }
 
@@ -86,7 +86,7 @@ float FirstCircleAngle(long double spacing)
     float alpha = 0;
     do
         alpha = Advance(alpha, -spacing);
-    while (!(alpha - spacing < -HalfPi));
+    while (!(Extended(alpha) - spacing < -HalfPi));
     return alpha;
 }
 
@@ -96,7 +96,7 @@ int32_t CircleCount(float alpha, long double spacing)
     do {
         ++count;
         alpha = Advance(alpha, spacing);
-    } while (alpha <= HalfPi + spacing / 2);
+    } while (Extended(alpha) <= HalfPi + spacing / 2);
     return count;
 }
 
@@ -118,26 +118,26 @@ void StoreGraticuleEntry(int32_t count)
 void MapPolarToCartesian(TMapPoint& P)
 {
     // Every border point passes here at every drawing: the FPU's sine and cosine.
-    const TSinCos latitude = SinCos(P.Latitude);
-    const TSinCos longitude = SinCos(P.Longitude);
-    const long double t = latitude.Cos * P.Radius;
+    const TSinCos latitude = SinCos(Extended(P.Latitude));
+    const TSinCos longitude = SinCos(Extended(P.Longitude));
+    const long double t = latitude.Cos * Extended(P.Radius);
     P.X = static_cast<float>(longitude.Cos * t);
     P.Y = static_cast<float>(longitude.Sin * t);
-    P.Z = static_cast<float>(latitude.Sin * P.Radius);
+    P.Z = static_cast<float>(latitude.Sin * Extended(P.Radius));
     P.Length = P.Radius;
 }
 
 void MapCartesianToPolar(TMapPoint& P)
 {
-    const long double x = P.X, y = P.Y, z = P.Z;
+    const long double x = Extended(P.X), y = Extended(P.Y), z = Extended(P.Z);
     P.Radius = P.Length;
     P.Latitude = static_cast<float>(ArcTan2(z, std::sqrt(x * x + y * y)));
     P.Longitude = static_cast<float>(ArcTan2(y, x));
     if (P.Longitude < 0) {
-        P.Longitude = static_cast<float>(TwoPi + P.Longitude);
+        P.Longitude = static_cast<float>(TwoPi + Extended(P.Longitude));
         // An angle a few ulps below zero rounds up to 2 pi itself; the same
         // direction is kept inside [0, 2 pi) as 0.
-        if (P.Longitude >= TwoPi)
+        if (Extended(P.Longitude) >= TwoPi)
             P.Longitude = 0;
     }
 }
@@ -149,7 +149,7 @@ void RotateMapPoint(const TMatrix& M, TMapPoint& P)
     for (int i = 0; i < 3; ++i) {
         float sum = 0;
         for (int j = 0; j < 3; ++j)
-            sum = static_cast<float>(sum + M.M[i][j] * old[j]);
+            sum = static_cast<float>(Extended(sum) + M.M[i][j] * Extended(old[j]));
         rotated[i] = sum;
     }
     P.X = rotated[0];
@@ -201,7 +201,7 @@ void BuildGraticule(long double Spacing)
 
     // The circles come from one template turned step by step, so the turns add up.
     const int32_t templateCount = FillMeridianTemplate();
-    const TMatrix start = RotationMatrixZ(Advance(firstAlpha, -Spacing));
+    const TMatrix start = RotationMatrixZ(Extended(Advance(firstAlpha, -Spacing)));
     for (int32_t k = 0; k < templateCount; ++k)
         RotateMapPoint(start, PointBuffer[k]);
     const TMatrix turn = RotationMatrixZ(Spacing);

@@ -19,6 +19,13 @@ struct TMapPoint {
     float Length = 0, X = 0, Y = 0, Z = 0, Longitude = 0, Latitude = 0, Radius = 0;
 };
 
+// A map coordinate taken into extended arithmetic (exact): the points are
+// stored in single precision, everything computed from them in extended.
+inline long double Extended(float x)
+{
+    return static_cast<long double>(x);
+}
+
 // Writes into Target the point in the frame in which it is seen; Source is a
 // stored map point and is never changed.
 using TMapTransform = void (*)(const TMapPoint& Source, TMapPoint& Target);

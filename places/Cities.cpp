@@ -136,7 +136,7 @@ std::vector<TCity> CityList()
     for (int32_t i = 0; i < Cities.Count && static_cast<size_t>(i) < CityNames.size(); ++i) {
         const TMapPoint& p = Cities.Points[static_cast<size_t>(i)];
         cities.push_back(TCity{WithoutTrailingBlanks(CityNames[static_cast<size_t>(i)]),
-                               TGeoPlace{p.Latitude, std::remainder(static_cast<long double>(p.Longitude), TwoPi)}});
+                               TGeoPlace{Extended(p.Latitude), std::remainder(Extended(p.Longitude), TwoPi)}});
     }
     return cities;
 }

@@ -210,8 +210,8 @@ void TransformMapPoint(const TMapPoint& Source, TMapPoint& Target)
 
 void ProjectMapPoint(const TMapPoint& Point, int32_t& Column, int32_t& Row)
 {
-    Column = WorldToScreenX(Point.X);
-    Row = WorldToScreenY(Point.Z);
+    Column = WorldToScreenX(Extended(Point.X));
+    Row = WorldToScreenY(Extended(Point.Z));
 }
 
 bool IsMapPointVisible(const TMapPoint& Point)

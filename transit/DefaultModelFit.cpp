@@ -98,13 +98,16 @@ TShadowGeometry TDefaultShadowFit::At(const TVector& earthFixed, long double jul
     }
     TMatrix slow;
     for (int i = 0; i < 9; ++i)
-        slow.M[i / 3][i % 3] = value[i];
+        slow.M[i / 3][i % 3] = static_cast<long double>(value[i]);
     // The Earth's turn since the centre, as RotationMatrixZ turns (at most
     // some eight radians, in double as well).
     const double turn = static_cast<double>(TurnPerDay * days);
-    const long double sine = std::sin(turn), cosine = std::cos(turn);
-    return SampleIn(slow, value[9], value[10], value[11], value[12], cosine * earthFixed.X - sine * earthFixed.Y,
-                    sine * earthFixed.X + cosine * earthFixed.Y, earthFixed.Z);
+    const long double sine = static_cast<long double>(std::sin(turn)),
+                      cosine = static_cast<long double>(std::cos(turn));
+    return SampleIn(slow, static_cast<long double>(value[9]), static_cast<long double>(value[10]),
+                    static_cast<long double>(value[11]), static_cast<long double>(value[12]),
+                    cosine * earthFixed.X - sine * earthFixed.Y, sine * earthFixed.X + cosine * earthFixed.Y,
+                    earthFixed.Z);
 }
 
 namespace {

@@ -229,7 +229,7 @@ void EquirectangularView(const TMapPoint& Source, TMapPoint& Target)
 
 void ProjectOnMap(const TMapPoint& Point, int32_t& Column, int32_t& Row)
 {
-    const TGeoPlace place{Point.Latitude, std::remainder(static_cast<long double>(Point.Longitude), TwoPi)};
+    const TGeoPlace place{Extended(Point.Latitude), std::remainder(Extended(Point.Longitude), TwoPi)};
     MapPixelOfPlace(place, Map.Layout.Map, Column, Row);
 }
 
