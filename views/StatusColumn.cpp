@@ -1,6 +1,8 @@
 #include "views/StatusColumn.h"
 
 #include <cstdio>
+#include <optional>
+#include <tuple>
 
 #include "base/Windows1252.h"
 #include "graphics/DrawingKernel.h"
@@ -26,12 +28,43 @@ struct TFilmProgress {
     size_t Frame = 0, Frames = 0;
 };
 
+// All that the column's lines and the caption are made of. While it stays
+// the same, a tick neither builds the lines nor searches contacts: the run
+// loop asks for the column a thousand times a second.
+struct TColumnInputs {
+    TPanelBox Box;
+    TCalendarDate Date;
+    long double Time = 0;
+    std::string DateText, TimeText, RunStatus;
+    TModel Model = TModel::Series;
+    bool Paused = false, SingleStep = false;
+    int32_t TimeStepSeconds = 0;
+    bool Playing = false, PlayingBackwards = false, ContactCirclesShown = false, PlacePicked = false;
+    long double Latitude = 0, Longitude = 0;
+    uint64_t Reports = 0;
+
+    bool operator==(const TColumnInputs& other) const
+    {
+        const auto fields = [](const TColumnInputs& i) {
+            return std::tie(i.Box.Left, i.Box.Top, i.Box.Right, i.Box.Bottom, i.Date.Day, i.Date.Month, i.Date.Year,
+                            i.Time, i.DateText, i.TimeText, i.RunStatus, i.Model, i.Paused, i.SingleStep,
+                            i.TimeStepSeconds, i.Playing, i.PlayingBackwards, i.ContactCirclesShown, i.PlacePicked,
+                            i.Latitude, i.Longitude, i.Reports);
+        };
+        return fields(*this) == fields(other);
+    }
+};
+
 struct TColumnState {
     TFilmProgress Film;
     std::string SavedFile;
     std::string Error;
+    // Counts the changes of the film's progress, the saved file and the error.
+    uint64_t Reports = 0;
     bool Drawn = false;
     std::string DrawnContent;
+    std::optional<TColumnInputs> DrawnInputs;
+    std::string Caption;
     // The place lines of the last moment, which take a search of contacts.
     bool PlaceLinesKnown = false;
     std::string PlaceKey;
@@ -142,6 +175,28 @@ void Append(std::vector<TPanelLine>& to, const std::vector<TPanelLine>& lines)
     to.insert(to.end(), lines.begin(), lines.end());
 }
 
+TColumnInputs ColumnInputsOf(const TPanelBox& box, const TColumnMoment& moment)
+{
+    const TRunState& run = CurrentRun();
+    return TColumnInputs{box,
+                         moment.Moment.Date,
+                         moment.Moment.Time,
+                         moment.DateText,
+                         moment.TimeText,
+                         RunStatus,
+                         ModelInUse(),
+                         Paused,
+                         SingleStep,
+                         run.TimeStepSeconds,
+                         run.Playing,
+                         run.PlayingBackwards,
+                         run.ContactCirclesShown,
+                         run.PlacePicked,
+                         run.PickedPlace.Latitude,
+                         run.PickedPlace.Longitude,
+                         Column.Reports};
+}
+
 std::string ContentKey(const TPanelBox& box, const std::vector<TPanelLine>& lines)
 {
     std::string key = std::to_string(box.Left) + "," + std::to_string(box.Top) + "," + std::to_string(box.Right) + "," +
@@ -156,6 +211,17 @@ std::string ContentKey(const TPanelBox& box, const std::vector<TPanelLine>& line
         key += line.Text;
     }
     return key;
+}
+
+// Draws the column unless the lines are those on the screen already.
+void DrawStatusColumn(const TPanelBox& box, const TColumnMoment& moment)
+{
+    std::string content = ContentKey(box, StatusColumnLines(moment));
+    if (Column.Drawn && content == Column.DrawnContent)
+        return;
+    DrawTextPanel(box, ArrangeStatusColumn(box, moment), ColumnBackground());
+    Column.Drawn = true;
+    Column.DrawnContent = std::move(content);
 }
 
 }  // namespace
@@ -188,6 +254,7 @@ std::string CaptionStatus(const std::string& runStatus)
 void ShowRunStatus()
 {
     Column.Film = TFilmProgress{};
+    ++Column.Reports;
     StatusText = CaptionStatus(RunStatus);
 }
 
@@ -196,6 +263,7 @@ void ShowFilmProgress(const std::string& fileName, size_t frame, size_t frames)
     // A file-system name (UTF-8) becomes the program's Windows-1252 text here, once.
     const std::string name = Windows1252FromUtf8(fileName);
     Column.Film = TFilmProgress{true, name, frame, frames};
+    ++Column.Reports;
     StatusText = "Film " + name + ": Bild " + std::to_string(frame) + " von " + std::to_string(frames);
 }
 
@@ -203,16 +271,19 @@ void ReportSavedFile(const std::string& fileName)
 {
     // A file-system name (UTF-8) becomes the column's Windows-1252 text here, once.
     Column.SavedFile = Windows1252FromUtf8(fileName);
+    ++Column.Reports;
 }
 
 void ReportError(const std::string& text)
 {
     Column.Error = text;
+    ++Column.Reports;
 }
 
 void ClearReportedError()
 {
     Column.Error.clear();
+    ++Column.Reports;
 }
 
 void ResetStatusColumn()
@@ -371,17 +442,17 @@ void ForgetStatusColumn()
 
 void RefreshStatusColumn(const TColumnMoment& moment)
 {
-    // Delta T in the caption follows the shown moment as the column does.
-    if (!Column.Film.Active)
-        StatusText = CaptionStatus(RunStatus);
     TPanelBox box;
-    if (!StatusColumnBox(box))
-        return;
-    const std::vector<TPanelLine> lines = StatusColumnLines(moment);
-    std::string content = ContentKey(box, lines);
-    if (Column.Drawn && content == Column.DrawnContent)
-        return;
-    DrawTextPanel(box, ArrangeStatusColumn(box, moment), ColumnBackground());
-    Column.Drawn = true;
-    Column.DrawnContent = std::move(content);
+    const bool room = StatusColumnBox(box);
+    TColumnInputs inputs = ColumnInputsOf(box, moment);
+    const bool changed = Column.DrawnInputs != inputs;
+    // Delta T in the caption follows the shown moment as the column does.
+    if (changed)
+        Column.Caption = CaptionStatus(RunStatus);
+    if (!Column.Film.Active && StatusText != Column.Caption)
+        StatusText = Column.Caption;
+    if (room && (changed || !Column.Drawn))
+        DrawStatusColumn(box, moment);
+    if (changed)
+        Column.DrawnInputs = std::move(inputs);
 }

@@ -5,6 +5,7 @@
 // back unchanged, and that the circles are the cones of the local contacts.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -231,6 +232,50 @@ TEST_F(StatusColumnTest, AFilmShowsItsProgressAndThenItsFile)
     EXPECT_TRUE(HasLineStartingWith(texts, "Lauf: l\xE4uft")) << Joined(texts);
     EXPECT_FALSE(HasLineStartingWith(texts, "Film ")) << Joined(texts);
     EXPECT_TRUE(HasLineStartingWith(texts, "gespeichert: venusschatten-film01.gif")) << Joined(texts);
+}
+
+// Idle ticks leave the column as it is drawn; every change of what it shows
+// still reaches the screen and the caption within the run, without a scene
+// drawn in between: the column then is what drawing it afresh gives.
+TEST_F(StatusColumnTest, IdleTicksKeepTheColumnAndEveryChangeStillShows)
+{
+    struct Change {
+        const char* Name;
+        std::function<void()> Make;
+        const char* Caption = nullptr;  // the run status's caption unless given
+    };
+    const auto keys = [](const char* k) { return [k] { Ticks(k, 1); }; };
+    const Change changes[] = {
+        {"pause", keys("p")},
+        {"a key resumes", keys("x")},
+        {"direction while stopped", keys("-")},
+        {"step doubled", keys("\x13")},
+        {"snapshot", keys("s")},
+        {"error", [] { ReportError("kein Platz"); }},
+        {"error cleared", [] { ClearReportedError(); }},
+        {"film progress", [] { ShowFilmProgress("f.gif", 3, 9); }, "Film f.gif: Bild 3 von 9"},
+        {"film ended", [] { ShowRunStatus(); }},
+        {"contact circles", keys("c")},
+        {"place picked", [] { PickPlace(Pacific); }},
+        {"apparent positions", keys("k")},
+        {"single step", keys("e")},
+    };
+    // Room for the place's panel below the legend.
+    StartOn(800, 600);
+    Ticks("", 2);
+    QImage before = Strip();
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.Name);
+        change.Make();
+        Ticks("", 3);
+        const QImage shown = Strip();
+        EXPECT_NE(shown, before);
+        EXPECT_EQ(StatusText, change.Caption ? change.Caption : CaptionStatus(RunStatus));
+        ForgetStatusColumn();
+        RefreshStatusColumn(ShownColumnMoment());
+        EXPECT_EQ(Strip(), shown) << "a text went stale";
+        before = shown;
+    }
 }
 
 // The tick's error goes on to the message box, and the column keeps it.
