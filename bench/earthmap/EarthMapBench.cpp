@@ -33,8 +33,8 @@ bool FacesViewer(const TMapPoint& p)
 
 void ToScreen(const TMapPoint& p, int32_t& column, int32_t& row)
 {
-    column = WorldToScreenX(p.X);
-    row = WorldToScreenY(p.Z);
+    column = WorldToScreenX(static_cast<long double>(p.X));
+    row = WorldToScreenY(static_cast<long double>(p.Z));
 }
 
 // The picture, the mapping and the loaded map, once.

@@ -81,7 +81,7 @@ TEST(JulianDate, AgreesWithErfaOnGregorianDates)
     for (const TCalendarDate& d : dates) {
         double mjd0 = 0, mjd = 0;
         ASSERT_EQ(eraCal2jd(d.Year, d.Month, d.Day, &mjd0, &mjd), 0);
-        EXPECT_EQ(JulianDate(d, 1.00L), static_cast<long double>(mjd0) + mjd)
+        EXPECT_EQ(JulianDate(d, 1.00L), static_cast<long double>(mjd0) + static_cast<long double>(mjd))
             << d.Day << "." << d.Month << "." << d.Year;
     }
 }
@@ -196,7 +196,8 @@ TEST(SiderealTimeGreenwich, AgreesWithErfaGmst82)
                 ASSERT_LT(got, TwoPi);
                 const double jd = static_cast<double>(JulianDate(date, t));
                 const double want = eraGmst82(2451545.0, jd - 2451545.0);
-                const long double seconds = eraAnpm(want - static_cast<double>(got)) / RadiansPerHour * 3600;
+                const long double seconds =
+                    static_cast<long double>(eraAnpm(want - static_cast<double>(got))) / RadiansPerHour * 3600;
                 EXPECT_LT(std::fabs(seconds), ToleranceSeconds)
                     << "17." << month << "." << year << " " << t << ": want " << want << " got " << got;
             }

@@ -44,7 +44,7 @@ protected:
     {
         for (double jd = FirstJD; jd <= LastJD; jd += StepDays) {
             const double offset = jd - ERFA_DJ00;
-            const long double T = offset / 36525.0L;
+            const long double T = static_cast<long double>(offset) / 36525.0L;
             long double L, B, R;
 
             SunPosition(T, L, B, R);

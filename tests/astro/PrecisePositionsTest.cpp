@@ -34,7 +34,7 @@ long double DeltaTAt(long double jdUT)
 long double Angle(const TVector& a, double b[3])
 {
     double av[3] = {static_cast<double>(a.X), static_cast<double>(a.Y), static_cast<double>(a.Z)};
-    return eraSepp(av, b);
+    return static_cast<long double>(eraSepp(av, b));
 }
 
 // ERFA's apparent geocentric direction, true equator and equinox of date, of
@@ -42,7 +42,7 @@ long double Angle(const TVector& a, double b[3])
 // eraEpv00, the planet's light time, eraAb, eraPnm06a.
 void ErfaApparent(long double jdUT, int planet, double out[3])
 {
-    const double tt = static_cast<double>(jdUT - MjdZero + DeltaTAt(jdUT) / 86400);
+    const double tt = static_cast<double>(jdUT - static_cast<long double>(MjdZero) + DeltaTAt(jdUT) / 86400);
     double helio[2][3], bary[2][3];
     eraEpv00(MjdZero, tt, helio, bary);
     double p[3];
@@ -89,8 +89,9 @@ TEST_F(PrecisePositionsTest, SunAndVenusAgreeWithErfasChain)
 TEST_F(PrecisePositionsTest, SiderealTimeIsErfasApparentSiderealTime)
 {
     for (const long double jd : Epochs) {
-        const double tt = static_cast<double>(jd - MjdZero + DeltaTAt(jd) / 86400);
-        const double gast = eraGst06a(MjdZero, static_cast<double>(jd - MjdZero), MjdZero, tt);
+        const double tt = static_cast<double>(jd - static_cast<long double>(MjdZero) + DeltaTAt(jd) / 86400);
+        const double gast =
+            eraGst06a(MjdZero, static_cast<double>(jd - static_cast<long double>(MjdZero)), MjdZero, tt);
         EXPECT_NEAR(FittedApparentPlaces(jd).SiderealTime, gast, 1e-10L) << static_cast<double>(jd);
     }
     // Meeus, Astronomical Algorithms (2nd ed.), example 12.a: 1987 April 10,

@@ -52,10 +52,11 @@ void ExpectPosition(void (*position)(long double, long double&, long double&, lo
                 fromErfa.Longitude)
         << c.source << ": longitude from ERFA (arcseconds)";
     if (c.tolB != NotGiven) {
-        EXPECT_NEAR((reference.Latitude - c.B) / RadiansPerArcsecond, 0, fromErfa.Latitude)
+        EXPECT_NEAR((static_cast<long double>(reference.Latitude) - c.B) / RadiansPerArcsecond, 0, fromErfa.Latitude)
             << c.source << ": latitude from ERFA (arcseconds)";
     }
-    EXPECT_NEAR(reference.Distance - c.R, 0, fromErfa.Distance) << c.source << ": distance from ERFA (AU)";
+    EXPECT_NEAR(static_cast<long double>(reference.Distance) - c.R, 0, fromErfa.Distance)
+        << c.source << ": distance from ERFA (AU)";
 }
 
 // The SUN200 series' own values at these instants, kept to the digits shown so

@@ -37,12 +37,12 @@ TEST_F(CityFileTest, TheFixtureLoadsAsDocumented)
     const std::vector<std::string> names = {"Berlin", "Quito", "Abcdefghijklmnopqrst", "M\xFCnchen", "  Two Blanks  "};
     EXPECT_EQ(CityNames, names);
     ASSERT_EQ(Cities.Count, 5);
-    EXPECT_NEAR(Cities.Points[0].Latitude, 52.52 * Degree, FloatTolerance);
-    EXPECT_NEAR(Cities.Points[0].Longitude, 13.40 * Degree, FloatTolerance);
-    EXPECT_NEAR(Cities.Points[1].Latitude, -0.22 * Degree, FloatTolerance) << "blanks around a number";
-    EXPECT_NEAR(Cities.Points[1].Longitude, -78.51 * Degree, FloatTolerance);
+    EXPECT_NEAR(Cities.Points[0].Latitude, 52.52L * Degree, FloatTolerance);
+    EXPECT_NEAR(Cities.Points[0].Longitude, 13.40L * Degree, FloatTolerance);
+    EXPECT_NEAR(Cities.Points[1].Latitude, -0.22L * Degree, FloatTolerance) << "blanks around a number";
+    EXPECT_NEAR(Cities.Points[1].Longitude, -78.51L * Degree, FloatTolerance);
     EXPECT_EQ(Cities.Points[4].Radius, 1.0f);
-    EXPECT_NEAR(Cities.Points[4].Z, std::sin(-33.9 * Degree), FloatTolerance);
+    EXPECT_NEAR(Cities.Points[4].Z, std::sin(-33.9L * Degree), FloatTolerance);
 }
 
 TEST_F(CityFileTest, TheFirstLineAfterTheCommentsIsTheHeaderEvenWhenItIsACity)

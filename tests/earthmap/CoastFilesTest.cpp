@@ -51,10 +51,10 @@ TEST_F(CoastBinaryTest, TheFixtureLoadsAsDocumented)
     EXPECT_NEAR(Coastlines[0].Points[0].Longitude, 350 * Pi / 180, FloatTolerance) << "x = 10 is 350 degrees";
     EXPECT_NEAR(Coastlines[0].Points[1].Latitude, -30 * Pi / 180, FloatTolerance);
     EXPECT_NEAR(Coastlines[1].Points[0].Longitude, 315 * Pi / 180, FloatTolerance);
-    EXPECT_NEAR(Coastlines[3].Points[1].Latitude, 45.5 * Pi / 180, FloatTolerance);
+    EXPECT_NEAR(Coastlines[3].Points[1].Latitude, 45.5L * Pi / 180, FloatTolerance);
     EXPECT_EQ(Coastlines[3].Points[1].Radius, 1.0f);
     EXPECT_EQ(Coastlines[3].Points[1].Length, 1.0f);
-    EXPECT_NEAR(Coastlines[3].Points[1].Y, std::cos(45.5 * Pi / 180), FloatTolerance) << "longitude 90 degrees";
+    EXPECT_NEAR(Coastlines[3].Points[1].Y, std::cos(45.5L * Pi / 180), FloatTolerance) << "longitude 90 degrees";
 }
 
 TEST_F(CoastBinaryTest, A990SeparatorEndsASegmentBecauseTheThresholdsAreExtended)
@@ -73,13 +73,13 @@ TEST_F(CoastBinaryTest, A990SeparatorEndsASegmentBecauseTheThresholdsAreExtended
 float FloatBelow(long double threshold)
 {
     float f = static_cast<float>(threshold);
-    return f < threshold ? f : std::nextafter(f, 0.0f);
+    return static_cast<long double>(f) < threshold ? f : std::nextafter(f, 0.0f);
 }
 
 float FloatAtOrAbove(long double threshold)
 {
     float f = static_cast<float>(threshold);
-    return f >= threshold ? f : std::nextafter(f, 100.0f);
+    return static_cast<long double>(f) >= threshold ? f : std::nextafter(f, 100.0f);
 }
 
 TEST_F(CoastBinaryTest, ThresholdBandsOfTheFirstValue)
@@ -113,7 +113,7 @@ TEST_F(CoastBinaryTest, ALineLongerThanTheBufferIsSplitAndADropTakesBackAllItsPi
         EXPECT_EQ(Coastlines[i].Count, counts[i]) << "segment " << i;
     EXPECT_EQ(Coastlines[1].Points[0].Longitude, Coastlines[0].Points[200].Longitude) << "no gap between pieces";
     EXPECT_EQ(Coastlines[2].Points[0].Longitude, Coastlines[1].Points[200].Longitude);
-    EXPECT_NEAR(Coastlines[2].Points[49].Longitude, 44.9 * Pi / 180, FloatTolerance) << "the 450th point";
+    EXPECT_NEAR(Coastlines[2].Points[49].Longitude, 44.9L * Pi / 180, FloatTolerance) << "the 450th point";
 }
 
 TEST_F(CoastBinaryTest, PointsAfterTheLastSegmentEndAreNotLoadedEvenWhenSplit)

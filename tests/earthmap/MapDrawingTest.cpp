@@ -52,7 +52,7 @@ TMapPoint ScreenPoint(int column, int row, bool visible = true)
 int32_t InvisibleFrom = 1 << 30;
 int32_t CodeColumn(const TMapPoint& p)
 {
-    return static_cast<int32_t>(std::lround((p.Longitude + Pi) / CodeUnitK)) - 4000;
+    return static_cast<int32_t>(std::lround((static_cast<long double>(p.Longitude) + Pi) / CodeUnitK)) - 4000;
 }
 bool WestOfInvisibleFrom(const TMapPoint& p)
 {
@@ -62,7 +62,7 @@ void CodeGrid(const TMapPoint& p, int32_t& column, int32_t& row)
 {
     ++ProjectCalls;
     column = CodeColumn(p);
-    row = static_cast<int32_t>(std::lround((p.Latitude + Pi / 2) / (CodeUnitK / 2))) - 4000;
+    row = static_cast<int32_t>(std::lround((static_cast<long double>(p.Latitude) + Pi / 2) / (CodeUnitK / 2))) - 4000;
 }
 
 std::string OnePointRecord(bool startsNewLine, int column, int row)
@@ -74,7 +74,7 @@ std::string OnePointRecord(bool startsNewLine, int column, int row)
 // east of 45 degrees is the far side.
 bool WestOf45Degrees(const TMapPoint& p)
 {
-    return p.Longitude < Pi / 4;
+    return static_cast<long double>(p.Longitude) < Pi / 4;
 }
 void HundredthsOfARadian(const TMapPoint& p, int32_t& column, int32_t& row)
 {

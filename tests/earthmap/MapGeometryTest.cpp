@@ -56,7 +56,7 @@ TEST(MapPolarToCartesian, RoundTripBringsANegativeLongitudeIntoZeroToTwoPi)
     EXPECT_EQ(p.Length, 1.0f);
     EXPECT_NEAR(p.Z, std::sin(0.25), FloatTolerance);
     MapCartesianToPolar(p);
-    EXPECT_NEAR(p.Longitude, TwoPi - 0.5, FloatTolerance);
+    EXPECT_NEAR(p.Longitude, TwoPi - 0.5L, FloatTolerance);
     EXPECT_NEAR(p.Latitude, 0.25, FloatTolerance);
 }
 
@@ -111,11 +111,12 @@ TEST_F(GraticuleTest, ThirtyDegreesGivesFiveParallelsAndSixCirclesOf37Points)
     }
     // Point 9 of a circle (psi = 90 degrees) is where it crosses the equator
     // at its turning angle: -60, -30, 0, 30, 60, 90 degrees.
-    const double crossing[] = {300, 330, 0, 30, 60, 90};
+    const long double crossing[] = {300, 330, 0, 30, 60, 90};
     for (int32_t c = 0; c < 6; ++c) {
         const TMapPoint& p = Graticule[5 + c].Points[9];
         EXPECT_NEAR(p.Latitude, 0, FloatTolerance) << "circle " << c;
-        EXPECT_NEAR(std::remainder(p.Longitude - crossing[c] * Degree, TwoPi), 0, 1e-5) << "circle " << c;
+        EXPECT_NEAR(std::remainder(static_cast<long double>(p.Longitude) - crossing[c] * Degree, TwoPi), 0, 1e-5)
+            << "circle " << c;
         EXPECT_NEAR(Graticule[5 + c].Points[0].Z, -1, FloatTolerance) << "starts at the south pole";
         EXPECT_NEAR(Graticule[5 + c].Points[18].Z, 1, FloatTolerance) << "passes the north pole";
     }
@@ -156,7 +157,7 @@ TEST_F(GraticuleTest, RefusesSpacingsThatWouldNeverEndOrNotFitAndKeepsTheOldGrat
                                    std::numeric_limits<long double>::infinity(),
                                    400 * Degree,
                                    1e-30L,
-                                   0.5 * Degree};  // 360 parallels and 362 circles
+                                   0.5L * Degree};  // 360 parallels and 362 circles
     for (const long double spacing : refused) {
         EXPECT_THROW(BuildGraticule(spacing), ArithmeticError) << static_cast<double>(spacing);
         EXPECT_TRUE(GraticuleBuilt);

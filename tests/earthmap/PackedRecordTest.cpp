@@ -102,12 +102,12 @@ TEST_F(PackedRecordTest, RunningSumsAreFloatsAndTheBorderFixtureReadsAsDocumente
     EXPECT_TRUE(StartsNewLine);
     const float lon0 = static_cast<float>(4096 * CodeUnitK - Pi);
     const float lat0 = static_cast<float>(4096 / 8191.0L * Pi - Pi / 2);
-    const float lon1 = static_cast<float>(lon0 - 0.8L * CodeUnitK);
-    const float lat1 = static_cast<float>(lat0 - 0.4L * CodeUnitK);
+    const float lon1 = static_cast<float>(static_cast<long double>(lon0) - 0.8L * CodeUnitK);
+    const float lat1 = static_cast<float>(static_cast<long double>(lat0) - 0.4L * CodeUnitK);
     EXPECT_EQ(RecordPoints()[1].Longitude, lon1);
     EXPECT_EQ(RecordPoints()[1].Latitude, lat1);
-    EXPECT_EQ(RecordPoints()[2].Longitude, static_cast<float>(lon1 + 15.2L * CodeUnitK));
-    EXPECT_EQ(RecordPoints()[2].Latitude, static_cast<float>(lat1 + 7.6L * CodeUnitK));
+    EXPECT_EQ(RecordPoints()[2].Longitude, static_cast<float>(static_cast<long double>(lon1) + 15.2L * CodeUnitK));
+    EXPECT_EQ(RecordPoints()[2].Latitude, static_cast<float>(static_cast<long double>(lat1) + 7.6L * CodeUnitK));
     EXPECT_EQ(RecordPoints()[2].Radius, 1.0f);
     ASSERT_EQ(ReadPackedRecord(), 1);
     EXPECT_FALSE(StartsNewLine);

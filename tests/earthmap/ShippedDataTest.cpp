@@ -61,7 +61,8 @@ TEST_F(ShippedDataTest, CoastlinesFitTheTableAndEverySegmentItsBuffer)
         points += s.Count;
         for (int32_t k = 0; k < s.Count; ++k) {
             const TMapPoint& p = s.Points[k];
-            ASSERT_TRUE(p.Longitude >= 0 && p.Longitude <= TwoPi) << "segment " << i << ", point " << k;
+            ASSERT_TRUE(p.Longitude >= 0 && static_cast<long double>(p.Longitude) <= TwoPi)
+                << "segment " << i << ", point " << k;
             ASSERT_LE(std::fabs(p.Latitude), Pi / 2 + CodeUnitK) << "segment " << i << ", point " << k;
         }
     }

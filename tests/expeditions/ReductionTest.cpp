@@ -75,7 +75,8 @@ TEST(Reduction, UncertaintyMatchesTheTimingErrors)
     }
     const long double meanSigma = sumSigma / Sets, mean = sum / Sets;
     const long double spread = std::sqrt((sumSquares - Sets * mean * mean) / (Sets - 1));
-    EXPECT_NEAR(static_cast<double>(mean), 8.794143, static_cast<double>(3 * meanSigma / std::sqrt(Sets)));
+    EXPECT_NEAR(static_cast<double>(mean), 8.794143,
+                static_cast<double>(3 * meanSigma / std::sqrt(static_cast<long double>(Sets))));
     // The spread of twelve values is known to about 20 %.
     EXPECT_GT(spread, meanSigma * 0.55L);
     EXPECT_LT(spread, meanSigma * 1.6L);

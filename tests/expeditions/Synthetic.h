@@ -31,7 +31,7 @@ inline std::vector<TObservation> SyntheticTimings(long double jdUT, int latitude
                 if (!(exterior ? c.ExteriorContacts : c.InteriorContacts) ||
                     near.DiscsAt(place, c.Contacts[k]).SunAltitude < LowestSun)
                     continue;
-                o.ObservedUT = c.Contacts[k] + noise(random) / 86400.0L;
+                o.ObservedUT = c.Contacts[k] + static_cast<long double>(noise(random)) / 86400.0L;
                 timings.push_back(o);
             }
         }
