@@ -78,9 +78,9 @@ struct TLocalCircumstances {
 // Returned:
 //   the circumstances; event times are Julian Dates (UT), altitudes radians.
 // Notes:
-//   Contact times are found to a hundredth of a second within the model (the
-//   series model's own errors are minutes, the precise model's about a
-//   second). A moment whose year does not fit 32 bits raises ArithmeticError.
+//   Contact times are solved to a hundredth of a second within the model;
+//   how far the model itself is off: astro/Sun.h (series model),
+//   astro/PrecisePositions.h note 5 (precise model). A moment whose year does not fit 32 bits raises ArithmeticError.
 // References:
 //   the precise model: astro/PreciseTransit.h.
 TLocalCircumstances ComputeLocalCircumstances(const TGeoPlace& place, const TCalendarDate& date, long double time,

@@ -31,9 +31,10 @@ inline constexpr long double VenusRadiusKm = VenusRadiusIAUKm;
 //     geometric positions, the mean sidereal time on UT, the constants above.
 //   Precise: full VSOP87 (astro/PrecisePositions.h) at TT = UT + Delta T, the
 //     planet where its light left it, aberration, the true equator and
-//     equinox of date and the apparent sidereal time; the contact times come
-//     out right to about a second, the series model's some five minutes
-//     early.
+//     equinox of date and the apparent sidereal time.
+//   How far each model's contact times can be trusted is said once, with
+//   the tests that measure it: astro/Sun.h (series), astro/PrecisePositions.h
+//   note 5 (precise).
 // The drawing frame is the same in both.
 enum class TModel { Series, Precise };
 
