@@ -70,6 +70,10 @@ std::vector<TPanelLine> LegendLines(bool withContactCircles, TLegendForm form = 
 std::vector<TPanelLine> ColourLegendLines(bool withContactCircles, bool withPlace,
                                           TLegendForm form = TLegendForm::Full);
 std::vector<TPanelLine> PlaceLines(const TCetMoment& moment);
+// A station's timings of the year (StationMarks.h): per timed contact the
+// contact, the observer, the observed and the predicted UT and the difference
+// in whole seconds; the place lines end with them when a station is picked.
+std::vector<TPanelLine> StationTimingLines(int32_t year, const std::string& station);
 // The three parts one below the other, a blank line between them.
 std::vector<TPanelLine> StatusColumnLines(const TColumnMoment& moment, TLegendForm form = TLegendForm::Full);
 // The largest font size of the column's text.
