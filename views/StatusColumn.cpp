@@ -400,23 +400,29 @@ std::vector<TPanelLine> PlaceLines(const TCetMoment& moment)
         lines.push_back(lines.empty() ? Heading(text) : Body(text));
     // The times are the model's: said where they are read.
     lines.insert(lines.begin() + 1, Body("Zeiten: " + ModelAccuracy()));
-    if (!run.PickedStation.empty())
-        Append(lines, StationTimingLines(run.PickedStationYear, run.PickedStation));
     return lines;
 }
 
-std::vector<TPanelLine> StationTimingLines(int32_t year, const std::string& station)
+std::vector<TPanelLine> StationTimingLines(int32_t year, const std::string& station, TLegendForm form)
 {
-    std::vector<TPanelLine> lines = {
-        Heading(station + " " + std::to_string(year) + ": beobachtet und vorhergesagt (genau), UT")};
+    const std::string columns = form == TLegendForm::Full
+                                    ? ", Kontakte in UT: beobachtet, vorhergesagt (genau), Differenz"
+                                    : " (UT): beob., vorh., Diff.";
+    std::vector<TPanelLine> lines = {Heading(station + " " + std::to_string(year) + columns)};
     const std::vector<TReplayed> timings = StationTimings(year, station);
+    // One observer's timings under his name, single blanks between the
+    // fields: a line each fits the column without wrapping.
+    std::string observer;
     for (const TReplayed& t : timings) {
+        if (const std::string name = ShortObserver(t.Observation.Observer); lines.size() == 1 || name != observer) {
+            observer = name;
+            lines.push_back(Body(observer + ":"));
+        }
         char difference[32];
         std::snprintf(difference, sizeof difference, "%+ld s", std::lround(t.DifferenceSeconds));
-        lines.push_back(Body(std::string("Kontakt ") + ContactName(t.Observation.Contact) + ", " +
-                             ShortObserver(t.Observation.Observer) + "  beob. " +
-                             FormatClockTime(ClockTimeOf(t.Observation.ObservedUT, 0)) + "  vorh. " +
-                             FormatClockTime(ClockTimeOf(t.PredictedUT, 0)) + "  " + difference));
+        lines.push_back(Body(std::string(ContactName(t.Observation.Contact)) + " " +
+                             FormatClockTime(ClockTimeOf(t.Observation.ObservedUT, 0)) + " " +
+                             FormatClockTime(ClockTimeOf(t.PredictedUT, 0)) + " " + difference));
     }
     if (timings.empty())
         lines.push_back(Body("keine nachrechenbaren Zeiten"));
@@ -427,7 +433,16 @@ std::vector<TPanelLine> StatusColumnLines(const TColumnMoment& moment, TLegendFo
 {
     std::vector<TPanelLine> lines = RunStatusLines(moment);
     Append(lines, LegendLines(CurrentRun().ContactCirclesShown, form));
-    Append(lines, CachedPlaceLines(moment.Moment));
+    const TRunState& run = CurrentRun();
+    const std::vector<TPanelLine>& place = CachedPlaceLines(moment.Moment);
+    if (!run.PlacePicked || run.PickedStation.empty()) {
+        Append(lines, place);
+        return lines;
+    }
+    // Where the column is short of room, the station's timings, whose predicted
+    // times are the precise model's, stand for the place's own contacts.
+    Append(lines, form == TLegendForm::Full ? place : std::vector<TPanelLine>(place.begin(), place.begin() + 1));
+    Append(lines, StationTimingLines(run.PickedStationYear, run.PickedStation, form));
     return lines;
 }
 

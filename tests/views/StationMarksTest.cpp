@@ -60,10 +60,16 @@ protected:
         PickPlaceAt(column, row);
         Ticks("", 1);
     }
-    static std::vector<std::string> PlaceTexts()
+    static TColumnMoment ShownColumnMoment()
+    {
+        const TSceneMoment shown = ShownSceneMoment();
+        return TColumnMoment{shown.Moment, shown.DateText, shown.TimeText};
+    }
+    // The column's texts at the largest screen's width.
+    static std::vector<std::string> ColumnTexts()
     {
         std::vector<std::string> texts;
-        for (const TPanelLine& line : PlaceLines(ShownCetMoment()))
+        for (const TPanelLine& line : StatusColumnLines(ShownColumnMoment()))
             texts.push_back(line.Text);
         return texts;
     }
@@ -137,9 +143,8 @@ TEST_F(StationMarksTest, AClickOnAMarkedStationListsItsTimingsAgainstThePreciseM
     ASSERT_TRUE(CurrentRun().PlacePicked);
     EXPECT_EQ(CurrentRun().PickedStation, "Tahiti");
     EXPECT_EQ(CurrentRun().PickedPlace.Latitude, PlaceOf("Tahiti").Latitude);
-    const std::vector<std::string> texts = PlaceTexts();
-    ASSERT_FALSE(texts.empty());
-    EXPECT_EQ(texts.front().rfind("Ort: Tahiti, ", 0), 0u) << texts.front();
+    const std::vector<std::string> texts = ColumnTexts();
+    EXPECT_TRUE(HasText(texts, "Ort: Tahiti, 17.49\xB0 S"));
 
     std::vector<TObservation> tahiti;
     for (const TObservation& o : HistoricalObservations(ExpeditionsFile, 1769))
@@ -147,23 +152,32 @@ TEST_F(StationMarksTest, AClickOnAMarkedStationListsItsTimingsAgainstThePreciseM
             tahiti.push_back(o);
     const std::vector<TReplayed> expected = Replay(tahiti);
     ASSERT_GE(expected.size(), 8u);
+    // After the heading: "Green:", then his timings, "I 19:21:49 19:21:03 +47 s".
+    const auto heading = std::find_if(
+        texts.begin(), texts.end(), [](const std::string& t) { return t.starts_with("Tahiti 1769, Kontakte in UT"); });
+    ASSERT_NE(heading, texts.end());
     std::vector<std::string> timingLines;
-    std::copy_if(texts.begin(), texts.end(), std::back_inserter(timingLines),
-                 [](const std::string& t) { return t.rfind("Kontakt ", 0) == 0; });
+    std::string observer;
+    for (auto t = heading + 1; t != texts.end(); ++t) {
+        if (t->ends_with(":"))
+            observer = t->substr(0, t->size() - 1);
+        else
+            timingLines.push_back(observer + " " + *t);
+    }
     ASSERT_EQ(timingLines.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
         const TReplayed& e = expected[i];
         const long seconds = std::lround(e.DifferenceSeconds);
-        const std::string head = std::string("Kontakt ") + ContactName(e.Observation.Contact) + ", " +
-                                 e.Observation.Observer.substr(0, e.Observation.Observer.find(';')) + "  beob. ";
-        EXPECT_EQ(timingLines[i].rfind(head, 0), 0u) << timingLines[i];
-        const std::string difference = (seconds >= 0 ? "  +" : "  ") + std::to_string(seconds) + " s";
+        const std::string head = e.Observation.Observer.substr(0, e.Observation.Observer.find(';')) + " " +
+                                 ContactName(e.Observation.Contact) + " ";
+        EXPECT_TRUE(timingLines[i].starts_with(head)) << timingLines[i];
+        const std::string difference = (seconds >= 0 ? " +" : " ") + std::to_string(seconds) + " s";
         EXPECT_TRUE(timingLines[i].ends_with(difference)) << timingLines[i] << " against " << e.DifferenceSeconds;
     }
     // Green's first contact, "Certain" at 21:25:55 apparent time at Fort
     // Venus (Phil. Trans. 61), the file's 19:21:49 UT; the row before it, an
     // earlier phase of the same contact, is not used.
-    EXPECT_EQ(timingLines.front().rfind("Kontakt I, Green  beob. 19:21:49  vorh. ", 0), 0u) << timingLines.front();
+    EXPECT_TRUE(timingLines.front().starts_with("Green I 19:21:49 ")) << timingLines.front();
 }
 
 TEST_F(StationMarksTest, AClickAwayFromTheStationsOrWithTheMarksOffPicksAPlainPlace)
@@ -183,9 +197,10 @@ TEST_F(StationMarksTest, AClickAwayFromTheStationsOrWithTheMarksOffPicksAPlainPl
         ClickAt(column + c.dx, row);
         ASSERT_TRUE(CurrentRun().PlacePicked);
         EXPECT_TRUE(CurrentRun().PickedStation.empty());
-        const std::vector<std::string> texts = PlaceTexts();
-        EXPECT_FALSE(HasText(texts, "Kontakt ")) << texts.front();
-        EXPECT_FALSE(HasText(texts, "Tahiti")) << texts.front();
+        const std::vector<std::string> texts = ColumnTexts();
+        EXPECT_TRUE(HasText(texts, "Ort: "));
+        EXPECT_FALSE(HasText(texts, "Kontakte in UT"));
+        EXPECT_FALSE(HasText(texts, "Tahiti"));
     }
     // A station picked before gives way to a plain place.
     ShowStationMarks(true);
@@ -193,5 +208,29 @@ TEST_F(StationMarksTest, AClickAwayFromTheStationsOrWithTheMarksOffPicksAPlainPl
     ASSERT_EQ(CurrentRun().PickedStation, "Tahiti");
     ClickAt(column + 40, row);
     EXPECT_TRUE(CurrentRun().PickedStation.empty());
-    EXPECT_FALSE(HasText(PlaceTexts(), "Kontakt "));
+    EXPECT_FALSE(HasText(ColumnTexts(), "Kontakte in UT"));
+}
+
+// Tahiti, the station with the most timings, with the contact circles and a
+// saved file: the column still shows every line at 1280x1024 and 800x600.
+TEST_F(StationMarksTest, TheColumnWithAStationPickedFitsTheUsualScreens)
+{
+    for (const auto& [width, height] : {std::pair{1280, 1024}, std::pair{800, 600}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        StartOn(width, height);
+        ShowTheMomentOf1769();
+        ShowStationMarks(true);
+        int32_t column = 0, row = 0;
+        ASSERT_TRUE(PixelOfPlace(PlaceOf("Tahiti"), column, row));
+        ClickAt(column, row);
+        ASSERT_EQ(CurrentRun().PickedStation, "Tahiti");
+        Ticks("c", 1);
+        ReportSavedFile("venusschatten01.gif");
+        TPanelBox box;
+        ASSERT_TRUE(StatusColumnBox(box));
+        const TPanelLayout layout = ArrangeStatusColumn(box, ShownColumnMoment());
+        EXPECT_TRUE(layout.Complete) << "font size " << layout.FontSize;
+        EXPECT_TRUE(std::any_of(layout.Lines.begin(), layout.Lines.end(),
+                                [](const auto& set) { return set.Line.Text == "Solander:"; }));
+    }
 }
