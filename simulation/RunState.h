@@ -59,6 +59,10 @@ struct TRunState {
     bool StationMarksShown = false;  // key x: the expeditions' stations on the globe and map
     bool PlacePicked = false;
     TGeoPlace PickedPlace;
+    // The station the place was picked on (its short name and year); empty
+    // for a place picked anywhere else.
+    std::string PickedStation;
+    int32_t PickedStationYear = 0;
     int32_t FilmCount = 0;  // the number of the last film of this run (Film.h names them)
     TEnteredTexts DefaultTexts;
 };

@@ -59,6 +59,7 @@ std::vector<TPanelLine> HelpPageLines()
         Body(""),
         Heading("Maus"),
         Body("Klick auf den Globus: Ort w\xE4hlen, seine Kontaktzeiten stehen rechts"),
+        Body("Klick auf eine Station (x): ihre beobachteten und vorhergesagten Kontaktzeiten"),
         Body("Klick daneben: Wahl aufheben"),
         Body(""),
         Heading("Farben und Linien"),

@@ -7,26 +7,39 @@
 #include "simulation/Picking.h"
 #include "simulation/RunState.h"
 #include "simulation/Transit.h"
+#include "views/StationMarks.h"
 
 void ResetPickedPlace()
 {
     ChangeRun().PlacePicked = false;
     ChangeRun().PickedPlace = TGeoPlace{};
+    ChangeRun().PickedStation.clear();
 }
 
 void PickPlace(const TGeoPlace& place)
 {
     ChangeRun().PlacePicked = true;
     ChangeRun().PickedPlace = place;
+    ChangeRun().PickedStation.clear();
 }
 
 void PickPlaceAt(int32_t column, int32_t row)
 {
+    const int32_t year = ShownCetMoment().Date.Year;
+    TStationMark station;
+    if (CurrentRun().StationMarksShown && StationAtPixel(year, PixelOfPlace, column, row, station)) {
+        PickPlace(station.Place);
+        ChangeRun().PickedStation = station.Name;
+        ChangeRun().PickedStationYear = year;
+        return;
+    }
     TGeoPlace place;
     if (PlaceAtPixel(column, row, place))
         PickPlace(place);
-    else
+    else {
         ChangeRun().PlacePicked = false;
+        ChangeRun().PickedStation.clear();
+    }
 }
 
 bool TakeClicks()

@@ -18,8 +18,9 @@ int32_t PlaceMarkRimColor();
 
 void ResetPickedPlace();
 void PickPlace(const TGeoPlace& place);
-// Picks the place under the pixel (current world window and Drehmatrix), or
-// clears the pick when the pixel lies beside the globe.
+// Picks the station under the pixel while the stations are marked, else the
+// place under the pixel (current world window and Drehmatrix), or clears the
+// pick when the pixel lies beside the globe.
 void PickPlaceAt(int32_t column, int32_t row);
 // Works off the clicks that wait; true when the pick changed. Clicks right of
 // the drawing square change nothing.

@@ -15,6 +15,8 @@
 namespace {
 
 constexpr int32_t MarkDot = 5;  // pixels, inside a one-pixel black rim
+// A click this many pixels from a dot's centre, or nearer, is on the station.
+constexpr int32_t PickRadius = 6;
 
 std::string ShortName(const std::string& station)
 {
@@ -43,6 +45,45 @@ std::vector<TStationMark> StationsOfYear(int32_t year)
         marks.clear();
     }
     return read[year] = marks;
+}
+
+bool StationAtPixel(int32_t year, const TPlaceToPixel& pixelOf, int32_t column, int32_t row, TStationMark& station)
+{
+    int64_t nearest = static_cast<int64_t>(PickRadius) * PickRadius + 1;
+    for (const TStationMark& mark : StationsOfYear(year)) {
+        int32_t c = 0, r = 0;
+        if (!pixelOf(mark.Place, c, r))
+            continue;
+        const int64_t dc = static_cast<int64_t>(c) - column, dr = static_cast<int64_t>(r) - row;
+        if (dc * dc + dr * dr < nearest) {
+            nearest = dc * dc + dr * dr;
+            station = mark;
+        }
+    }
+    return nearest <= static_cast<int64_t>(PickRadius) * PickRadius;
+}
+
+std::vector<TReplayed> StationTimings(int32_t year, const std::string& name)
+{
+    // The replay runs the precise model for every row of the year: once a year.
+    static std::map<int32_t, std::vector<TReplayed>> replayed;
+    if (!replayed.contains(year)) {
+        try {
+            replayed[year] = Replay(HistoricalObservations(DataFilePath(ExpeditionsFile), year));
+        } catch (const std::exception&) {
+            replayed[year] = {};
+        }
+    }
+    std::vector<TReplayed> timings;
+    for (const TReplayed& r : replayed[year])
+        if (ShortName(r.Observation.Station) == name)
+            timings.push_back(r);
+    return timings;
+}
+
+std::string ShortObserver(const std::string& observers)
+{
+    return Windows1252FromUtf8(observers.substr(0, observers.find(';')));
 }
 
 void DrawStationMarks(int32_t year, const TPlaceToPixel& pixelOf)

@@ -2,12 +2,15 @@
 // The stations of the expeditions that timed the transit shown (1761, 1769,
 // 1874; EXPEDITIONEN.csv): key x marks them with small dots and short names
 // on the globe, in its films, and on the world map. Off at program start.
+// While they are shown, a click on a station's dot on the globe picks the
+// station; the status column lists its timings against the precise model.
 
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "expeditions/Reduction.h"
 #include "transit/Contacts.h"
 
 struct TStationMark {
@@ -22,6 +25,17 @@ std::vector<TStationMark> StationsOfYear(int32_t year);
 
 // The pixel of a place; false where it is not to be drawn (the globe's far side).
 using TPlaceToPixel = std::function<bool(const TGeoPlace& place, int32_t& column, int32_t& row)>;
+
+// The station whose dot lies within a few pixels of the pixel, the nearest
+// one; false when there is none.
+bool StationAtPixel(int32_t year, const TPlaceToPixel& pixelOf, int32_t column, int32_t row, TStationMark& station);
+
+// The station's usable timings of the year against the precise model, in
+// file order; none where the year's replay fails (the batch names the row).
+std::vector<TReplayed> StationTimings(int32_t year, const std::string& name);
+
+// "Green" of "Green; Bird; Bliss": the first of the observers.
+std::string ShortObserver(const std::string& observers);
 
 // The marks of the year's stations while the run state shows them.
 void DrawStationMarks(int32_t year, const TPlaceToPixel& pixelOf);

@@ -1,5 +1,6 @@
 #include "views/StatusColumn.h"
 
+#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <tuple>
@@ -15,6 +16,7 @@
 #include "transit/TransitSearch.h"
 #include "views/ContactCircles.h"
 #include "views/PlacePanel.h"
+#include "views/StationMarks.h"
 #include "views/TransitList.h"
 
 namespace {
@@ -41,6 +43,7 @@ struct TColumnInputs {
     int32_t TimeStepSeconds = 0;
     bool Playing = false, PlayingBackwards = false, ContactCirclesShown = false, PlacePicked = false;
     long double Latitude = 0, Longitude = 0;
+    std::string Station;
     uint64_t Reports = 0;
 
     bool operator==(const TColumnInputs& other) const
@@ -49,7 +52,7 @@ struct TColumnInputs {
             return std::tie(i.Box.Left, i.Box.Top, i.Box.Right, i.Box.Bottom, i.Date.Day, i.Date.Month, i.Date.Year,
                             i.Time, i.DateText, i.TimeText, i.RunStatus, i.Model, i.Paused, i.SingleStep,
                             i.TimeStepSeconds, i.Playing, i.PlayingBackwards, i.ContactCirclesShown, i.PlacePicked,
-                            i.Latitude, i.Longitude, i.Reports);
+                            i.Latitude, i.Longitude, i.Station, i.Reports);
         };
         return fields(*this) == fields(other);
     }
@@ -149,10 +152,10 @@ std::string PlaceKeyOf(const TCetMoment& moment)
     if (!CurrentRun().PlacePicked)
         return "-";
     char key[160];
-    std::snprintf(key, sizeof key, "%.21Lg %.21Lg %d %d %d %.21Lg %d", CurrentRun().PickedPlace.Latitude,
+    std::snprintf(key, sizeof key, "%.21Lg %.21Lg %d %d %d %.21Lg %d %d", CurrentRun().PickedPlace.Latitude,
                   CurrentRun().PickedPlace.Longitude, moment.Date.Day, moment.Date.Month, moment.Date.Year, moment.Time,
-                  ModelInUse() == TModel::Precise ? 1 : 0);
-    return key;
+                  ModelInUse() == TModel::Precise ? 1 : 0, CurrentRun().PickedStationYear);
+    return key + CurrentRun().PickedStation;
 }
 
 const std::vector<TPanelLine>& CachedPlaceLines(const TCetMoment& moment)
@@ -194,6 +197,7 @@ TColumnInputs ColumnInputsOf(const TPanelBox& box, const TColumnMoment& moment)
                          run.PlacePicked,
                          run.PickedPlace.Latitude,
                          run.PickedPlace.Longitude,
+                         run.PickedStation,
                          Column.Reports};
 }
 
@@ -387,10 +391,11 @@ std::vector<TPanelLine> LegendLines(bool withContactCircles, TLegendForm form)
 std::vector<TPanelLine> PlaceLines(const TCetMoment& moment)
 {
     std::vector<TPanelLine> lines;
-    if (!CurrentRun().PlacePicked)
+    const TRunState& run = CurrentRun();
+    if (!run.PlacePicked)
         return lines;
-    TLocalCircumstances c = ComputeLocalCircumstances(CurrentRun().PickedPlace, moment.Date, moment.Time, ModelInUse());
-    c.PlaceName = NearestCityName(CurrentRun().PickedPlace);
+    TLocalCircumstances c = ComputeLocalCircumstances(run.PickedPlace, moment.Date, moment.Time, ModelInUse());
+    c.PlaceName = run.PickedStation.empty() ? NearestCityName(run.PickedPlace) : run.PickedStation;
     for (const std::string& text : PanelLines(c))
         lines.push_back(lines.empty() ? Heading(text) : Body(text));
     // The times are the model's: said where they are read.
@@ -398,11 +403,46 @@ std::vector<TPanelLine> PlaceLines(const TCetMoment& moment)
     return lines;
 }
 
+std::vector<TPanelLine> StationTimingLines(int32_t year, const std::string& station, TLegendForm form)
+{
+    const std::string columns = form == TLegendForm::Full
+                                    ? ", Kontakte in UT: beobachtet, vorhergesagt (genau), Differenz"
+                                    : " (UT): beob., vorh., Diff.";
+    std::vector<TPanelLine> lines = {Heading(station + " " + std::to_string(year) + columns)};
+    const std::vector<TReplayed> timings = StationTimings(year, station);
+    // One observer's timings under his name, single blanks between the
+    // fields: a line each fits the column without wrapping.
+    std::string observer;
+    for (const TReplayed& t : timings) {
+        if (const std::string name = ShortObserver(t.Observation.Observer); lines.size() == 1 || name != observer) {
+            observer = name;
+            lines.push_back(Body(observer + ":"));
+        }
+        char difference[32];
+        std::snprintf(difference, sizeof difference, "%+ld s", std::lround(t.DifferenceSeconds));
+        lines.push_back(Body(std::string(ContactName(t.Observation.Contact)) + " " +
+                             FormatClockTime(ClockTimeOf(t.Observation.ObservedUT, 0)) + " " +
+                             FormatClockTime(ClockTimeOf(t.PredictedUT, 0)) + " " + difference));
+    }
+    if (timings.empty())
+        lines.push_back(Body("keine nachrechenbaren Zeiten"));
+    return lines;
+}
+
 std::vector<TPanelLine> StatusColumnLines(const TColumnMoment& moment, TLegendForm form)
 {
     std::vector<TPanelLine> lines = RunStatusLines(moment);
     Append(lines, LegendLines(CurrentRun().ContactCirclesShown, form));
-    Append(lines, CachedPlaceLines(moment.Moment));
+    const TRunState& run = CurrentRun();
+    const std::vector<TPanelLine>& place = CachedPlaceLines(moment.Moment);
+    if (!run.PlacePicked || run.PickedStation.empty()) {
+        Append(lines, place);
+        return lines;
+    }
+    // Where the column is short of room, the station's timings, whose predicted
+    // times are the precise model's, stand for the place's own contacts.
+    Append(lines, form == TLegendForm::Full ? place : std::vector<TPanelLine>(place.begin(), place.begin() + 1));
+    Append(lines, StationTimingLines(run.PickedStationYear, run.PickedStation, form));
     return lines;
 }
 

@@ -70,7 +70,15 @@ std::vector<TPanelLine> LegendLines(bool withContactCircles, TLegendForm form = 
 std::vector<TPanelLine> ColourLegendLines(bool withContactCircles, bool withPlace,
                                           TLegendForm form = TLegendForm::Full);
 std::vector<TPanelLine> PlaceLines(const TCetMoment& moment);
-// The three parts one below the other, a blank line between them.
+// A station's timings of the year (StationMarks.h): under each observer's
+// name, per timed contact the contact, the observed and the predicted UT and
+// the difference in whole seconds ("II 19:27:37 19:27:39 -2 s"); they
+// follow the place lines when a station is picked. The short form names the
+// columns in abbreviations.
+std::vector<TPanelLine> StationTimingLines(int32_t year, const std::string& station,
+                                           TLegendForm form = TLegendForm::Full);
+// The three parts one below the other, a blank line between them; a picked
+// station's timings after the place.
 std::vector<TPanelLine> StatusColumnLines(const TColumnMoment& moment, TLegendForm form = TLegendForm::Full);
 // The largest font size of the column's text.
 inline constexpr int32_t ColumnLargestFontSize = 10;
