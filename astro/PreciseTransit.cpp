@@ -16,16 +16,10 @@ constexpr long double EarthRadiusAU = EarthEquatorialRadiusKm / AstronomicalUnit
 constexpr long double VenusRadiusAU = VenusRadiusIAUKm / AstronomicalUnitKm;
 constexpr long double TimeToleranceDays = 0.01L / SecondsPerDay;
 
-long double Dot(const TVector& a, const TVector& b)
-{
-    return a.X * b.X + a.Y * b.Y + a.Z * b.Z;
-}
-
 // The angle between two vectors, accurate also for small angles.
 long double AngleBetween(const TVector& a, const TVector& b)
 {
-    const long double cx = a.Y * b.Z - a.Z * b.Y, cy = a.Z * b.X - a.X * b.Z, cz = a.X * b.Y - a.Y * b.X;
-    return std::atan2(std::sqrt(cx * cx + cy * cy + cz * cz), Dot(a, b));
+    return std::atan2(CrossProduct(a, b).Length, DotProduct(a, b));
 }
 
 TDiscs DiscsOf(const TVector& sun, const TVector& venus)
@@ -59,12 +53,25 @@ TDiscs DiscsOfPair(const TPair& p)
 
 // Venus's offset from the Sun on the sky: the difference of the unit
 // vectors, of length 2 sin(separation / 2).
+TVector OffsetOf(const TVector& sun, const TVector& venus)
+{
+    TVector offset;
+    VectorDifference(UnitVector(venus), UnitVector(sun), offset);
+    return offset;
+}
+
 TVector Offset(const TPair& p)
 {
-    const TVector& s = p.Sun;
-    const TVector& v = p.Venus;
-    return MakeVector(v.X / v.Length - s.X / s.Length, v.Y / v.Length - s.Y / s.Length,
-                      v.Z / v.Length - s.Z / s.Length);
+    return OffsetOf(p.Sun, p.Venus);
+}
+
+// The Sun and Venus seen from a point r of the Earth (all AU).
+TPair SeenFrom(const TVector& sun, const TVector& venus, const TVector& r)
+{
+    TPair seen;
+    VectorDifference(sun, r, seen.Sun);
+    VectorDifference(venus, r, seen.Venus);
+    return seen;
 }
 
 // The least separation from a moment near it. Venus's track against the Sun
@@ -78,10 +85,11 @@ long double LeastSeparationFrom(const TPairAt& pair, long double t, long double&
 {
     for (int i = 0; i < 12; ++i) {
         const TVector u = Offset(pair(t)), u1 = Offset(pair(t + TrackStepDays));
+        // Divided, not scaled by the reciprocal: ScaleVector would round differently.
         const TVector w =
             MakeVector((u1.X - u.X) / TrackStepDays, (u1.Y - u.Y) / TrackStepDays, (u1.Z - u.Z) / TrackStepDays);
-        speed = std::sqrt(Dot(w, w));
-        const long double step = std::clamp(-Dot(u, w) / Dot(w, w), -ContactSpanDays, ContactSpanDays);
+        speed = std::sqrt(DotProduct(w, w));
+        const long double step = std::clamp(-DotProduct(u, w) / DotProduct(w, w), -ContactSpanDays, ContactSpanDays);
         t += step;
         if (std::fabs(step) < GreatestToleranceDays)
             break;
@@ -241,14 +249,11 @@ bool MayHoldTransit(long double conjunction, long double& leastMoment)
     const TApparentPlaces a = ApparentPlaces(conjunction, deltaT);
     const TApparentPlaces b = ApparentPlaces(conjunction + CheckStepDays, deltaT);
     // Venus's offset from the Sun, radians, in a plane perpendicular to the Sun.
-    const auto offset = [](const TApparentPlaces& p) {
-        const TVector s = p.Sun, v = p.Venus;
-        return MakeVector(v.X / v.Length - s.X / s.Length, v.Y / v.Length - s.Y / s.Length,
-                          v.Z / v.Length - s.Z / s.Length);
-    };
-    const TVector u = offset(a), w = offset(b);
-    const TVector motion = MakeVector(w.X - u.X, w.Y - u.Y, w.Z - u.Z);
-    const long double along = -Dot(u, motion) / Dot(motion, motion);
+    const TVector u = OffsetOf(a.Sun, a.Venus), w = OffsetOf(b.Sun, b.Venus);
+    TVector motion;
+    VectorDifference(w, u, motion);
+    const long double along = -DotProduct(u, motion) / DotProduct(motion, motion);
+    // hypot, not MakeVector's Length (the root of the summed squares): they round differently.
     const long double least =
         std::hypot(std::hypot(u.X + along * motion.X, u.Y + along * motion.Y), u.Z + along * motion.Z);
     leastMoment = conjunction + along * CheckStepDays;
@@ -267,11 +272,11 @@ TDiscs DiscsFromPlace(const TApparentPlaces& places, const TEllipsoidPlace& plac
 {
     TVector p = EarthFixedToTrueEquator(place.Position, places.SiderealTime);
     ScaleVector(p, EarthRadiusAU);
-    const TVector sun = MakeVector(places.Sun.X - p.X, places.Sun.Y - p.Y, places.Sun.Z - p.Z);
-    const TVector venus = MakeVector(places.Venus.X - p.X, places.Venus.Y - p.Y, places.Venus.Z - p.Z);
-    TDiscs d = DiscsOf(sun, venus);
+    const TPair seen = SeenFrom(places.Sun, places.Venus, p);
+    const TVector& sun = seen.Sun;
+    TDiscs d = DiscsOf(sun, seen.Venus);
     const TVector up = EarthFixedToTrueEquator(place.Normal, places.SiderealTime);
-    d.SunAltitude = std::asin(std::fmax(-1.0L, std::fmin(1.0L, Dot(up, sun) / sun.Length)));
+    d.SunAltitude = std::asin(std::fmax(-1.0L, std::fmin(1.0L, DotProduct(up, sun) / sun.Length)));
     return d;
 }
 
@@ -309,8 +314,7 @@ TContactTimes TTransitNear::At(const TEllipsoidPlace& place) const
         const TApparentPlaces p = Places_.At(t);
         TVector r = EarthFixedToTrueEquator(place.Position, p.SiderealTime);
         ScaleVector(r, EarthRadiusAU);
-        return TPair{MakeVector(p.Sun.X - r.X, p.Sun.Y - r.Y, p.Sun.Z - r.Z),
-                     MakeVector(p.Venus.X - r.X, p.Venus.Y - r.Y, p.Venus.Z - r.Z)};
+        return SeenFrom(p.Sun, p.Venus, r);
     };
     return SolveContacts(seen, Geocentric_.Greatest);
 }

@@ -33,10 +33,13 @@ TDiscs DiscsFromPlace(const TApparentPlaces& places, const TEllipsoidPlace& plac
 // separation seen from a place differs from the centre's by at most this.
 long double RelativeParallax(const TApparentPlaces& places);
 
+// The four contacts of the discs; a place's five events, greatest transit
+// among them, are numbered apart (transit/Contacts.h, EventOfContact).
+enum TDiscContact { ContactOne, ContactTwo, ContactThree, ContactFour, DiscContactCount };
+
 // The contacts of one transit as seen from one point (the Earth's centre or
 // a place). Times are Julian Dates, UT (the places inside are taken at
 // TT = UT + Delta T).
-enum TDiscContact { ContactOne, ContactTwo, ContactThree, ContactFour, DiscContactCount };
 struct TContactTimes {
     long double Greatest = 0;                     // least separation (greatest transit)
     long double LeastSeparation = 0;              // radians

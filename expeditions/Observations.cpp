@@ -215,12 +215,6 @@ TPrintedTime ReadPrinted(TCsvFile& file, const TRow& row, std::map<std::string, 
 
 }  // namespace
 
-const char* ContactName(TDiscContact contact)
-{
-    static const char* const Names[DiscContactCount] = {"I", "II", "III", "IV"};
-    return Names[contact];
-}
-
 std::vector<TObservation> HistoricalObservations(const std::string& path, int32_t year)
 {
     TCsvFile file(path);

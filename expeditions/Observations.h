@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "astro/PreciseTransit.h"
+#include "transit/Contacts.h"
 
 // The historical timings, found like the map data: the current folder first,
 // then the installed data folder; a protected input.
@@ -41,6 +42,3 @@ std::vector<TObservation> HistoricalObservations(const std::string& path, int32_
 // and east longitude in decimal degrees, contact I to IV, UT as
 // YYYY-MM-DDTHH:MM:SS.
 std::vector<TObservation> UserTimings(const std::string& path);
-
-// "I" to "IV".
-const char* ContactName(TDiscContact contact);

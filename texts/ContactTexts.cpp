@@ -47,7 +47,6 @@ std::string FormatIsoDate(const TClockTime& t)
 namespace {
 
 constexpr long double DegreesPerRadian = 180 / Pi;
-constexpr const char* EventNames[TransitEventCount] = {"I", "II", "Mitte", "III", "IV"};
 
 // value with the given decimals, right-aligned in width characters (widened when needed)
 std::string Fixed(long double value, int decimals, int width = 0)
@@ -74,7 +73,7 @@ std::string Padded(std::string text, size_t width)
 
 std::string PanelEventLine(int index, const TTransitEvent& e)
 {
-    const std::string name = Padded(EventNames[index], 6);
+    const std::string name = Padded(EventName(static_cast<TTransitEventIndex>(index)), 6);
     if (!e.Occurs)
         return name + "entf\xE4llt (Venus nie ganz vor der Sonne)";
     const TClockTime mez = ClockTimeOf(e.JulianDate, CetMinusUtHours);
@@ -89,7 +88,7 @@ std::string PanelEventLine(int index, const TTransitEvent& e)
 
 std::string TerminalEventLine(int index, const TTransitEvent& e)
 {
-    const std::string name = EventNames[index];
+    const std::string name = EventName(static_cast<TTransitEventIndex>(index));
     if (!e.Occurs)
         return name + " entfaellt";
     const TClockTime ut = ClockTimeOf(e.JulianDate, 0);

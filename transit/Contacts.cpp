@@ -260,13 +260,10 @@ void SetEvents(const TContactTimes& times, const std::function<TTransitEvent(lon
                TLocalCircumstances& c)
 {
     c.Events[GreatestTransit] = event(times.Greatest);
-    if (times.ExteriorContacts) {
-        c.Events[ContactI] = event(times.Contacts[ContactOne]);
-        c.Events[ContactIV] = event(times.Contacts[ContactFour]);
-    }
-    if (times.InteriorContacts) {
-        c.Events[ContactII] = event(times.Contacts[ContactTwo]);
-        c.Events[ContactIII] = event(times.Contacts[ContactThree]);
+    for (const TDiscContact k : {ContactOne, ContactTwo, ContactThree, ContactFour}) {
+        const bool exterior = k == ContactOne || k == ContactFour;
+        if (exterior ? times.ExteriorContacts : times.InteriorContacts)
+            c.Events[EventOfContact(k)] = event(times.Contacts[k]);
     }
 }
 

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "astro/Calendar.h"
+#include "astro/PreciseTransit.h"
 #include "transit/Shadow.h"
 #include "vecmath/Mathe.h"
 
@@ -31,8 +32,30 @@ struct TGeoPlace {
     long double Latitude = 0, Longitude = 0;
 };
 
-// Indices into TLocalCircumstances::Events, in the order of time.
+// Indices into TLocalCircumstances::Events, in the order of time. Two
+// numberings, because a place has five events and the discs four contacts:
+// TDiscContact (astro/PreciseTransit.h) counts the contacts alone, and
+// EventOfContact is the one mapping between them.
 enum TTransitEventIndex { ContactI, ContactII, GreatestTransit, ContactIII, ContactIV, TransitEventCount };
+
+constexpr TTransitEventIndex EventOfContact(TDiscContact contact)
+{
+    constexpr TTransitEventIndex events[DiscContactCount] = {ContactI, ContactII, ContactIII, ContactIV};
+    return events[contact];
+}
+
+// The events' names wherever the program prints them: I, II, Mitte, III, IV.
+constexpr const char* EventName(TTransitEventIndex event)
+{
+    constexpr const char* names[TransitEventCount] = {"I", "II", "Mitte", "III", "IV"};
+    return names[event];
+}
+
+// "I" to "IV".
+constexpr const char* ContactName(TDiscContact contact)
+{
+    return EventName(EventOfContact(contact));
+}
 
 struct TTransitEvent {
     bool Occurs = false;          // II and III do not when Venus never stands wholly on the Sun

@@ -119,14 +119,13 @@ int32_t LineHeight()
 
 // ---- the legend's shape ----------------------------------------------------------------
 
-const char* const EventNames[TransitEventCount] = {"I", "II", "Mitte", "III", "IV"};
 constexpr char ContactsIntro[] = "Kontakte vom Erdmittelpunkt (UT):";
 
 std::string ContactsText(const std::string (&times)[TransitEventCount], int first, int last)
 {
     std::string text;
     for (int i = first; i < last; ++i)
-        text += std::string("  ") + EventNames[i] + " " + times[i];
+        text += std::string("  ") + EventName(static_cast<TTransitEventIndex>(i)) + " " + times[i];
     return text;
 }
 
@@ -334,14 +333,13 @@ TLimitEnds DrawLimits(const TVisibilityGrid& grid)
 // neighbouring lines part.
 void LabelLimits(const TLimitEnds& ends)
 {
-    const char* const names[LimitCount] = {"I", "II", "III", "IV"};
     for (int k = 0; k < LimitCount; ++k) {
         const TLineEnds& e = ends[static_cast<size_t>(k)];
         if (!e.Found)
             continue;
         const bool above = k == 0 || k == 3;
         const int32_t offset = above ? -CharHeight - 3 : 3;
-        const std::string text = names[k];
+        const std::string text = ContactName(static_cast<TDiscContact>(k));
         PlaceLabel(e.West.X + 4, e.West.Y + offset, text, above ? -1 : 1);
         PlaceLabel(e.East.X - 4 - TextWidth(text), e.East.Y + offset, text, above ? -1 : 1);
     }

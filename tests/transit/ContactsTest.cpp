@@ -1,34 +1,22 @@
-// Local circumstances of a transit: published contact times of 2004 and 2012
-// in both models, a place under the shadow's axis, the search window, the
-// module geometry left as found, clock times, picking and the panel texts.
+// Local circumstances of a transit in the model alone: published contact
+// times of 2004 and 2012 in both models, a place under the shadow's axis,
+// grazing transits and the search window.
 #include "transit/Contacts.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "graphics/DrawingKernel.h"
-#include "simulation/Picking.h"
-#include "simulation/RunState.h"
-#include "simulation/Transit.h"
-#include "texts/ContactTexts.h"
-#include "views/StatusColumn.h"
+#include "../support/DrawingFrame.h"
 
 namespace {
 
 constexpr long double Degree = Pi / 180;
 constexpr long double NotPublished = std::numeric_limits<long double>::quiet_NaN();
-
-class ContactsTest : public ::testing::Test {
-protected:
-    void SetUp() override { ResetTransitState(); }
-    void TearDown() override { ResetTransitState(); }
-};
 
 long double Sexagesimal(int degrees, int minutes)
 {
@@ -135,12 +123,12 @@ struct TComputedEvent {
     long double ErrorSeconds;  // computed minus published
 };
 
-TComputedEvent Compute(const TPublishedEvent& p)
+TComputedEvent Compute(const TPublishedEvent& p, TModel model)
 {
     const bool in2004 = p.JulianDate < UT({1, 1, 2010}, 0, 0, 0);
     const TLocalCircumstances c =
         ComputeLocalCircumstances({p.Latitude * Degree, p.Longitude * Degree}, in2004 ? June2004 : June2012,
-                                  in2004 ? Moment2004 : Moment2012, ModelInUse());
+                                  in2004 ? Moment2004 : Moment2012, model);
     const TTransitEvent& e = c.Events[p.Event];
     return {e, (e.JulianDate - p.JulianDate) * SecondsPerDay};
 }
@@ -155,11 +143,10 @@ std::string Describe(const TPublishedEvent& p)
 // tolerance (measured: 0.5 to 7.5 s, the pattern of the Venus radius
 // convention, beside the two rows explained above) and the altitudes within
 // 1 degree (the published ones are rounded to whole degrees).
-TEST_F(ContactsTest, PreciseModeMatchesPublishedContactTimes)
+TEST(ContactsTest, PreciseModeMatchesPublishedContactTimes)
 {
-    SetModelInUse(TModel::Precise);
     for (const TPublishedEvent& p : PublishedEvents()) {
-        const TComputedEvent c = Compute(p);
+        const TComputedEvent c = Compute(p, TModel::Precise);
         ASSERT_TRUE(c.Event.Occurs) << Describe(p);
         EXPECT_LT(std::fabs(c.ErrorSeconds), p.PreciseTolerance)
             << Describe(p) << ": off by " << c.ErrorSeconds << " s";
@@ -175,12 +162,12 @@ TEST_F(ContactsTest, PreciseModeMatchesPublishedContactTimes)
 // late, the missing light time (Venus seen where it stood 2.4 minutes
 // earlier) about six minutes early, depending on the angle at which Venus
 // meets the limb.
-TEST_F(ContactsTest, DefaultModelRunsAboutFiveMinutesEarly)
+TEST(ContactsTest, DefaultModelRunsAboutFiveMinutesEarly)
 {
     long double sum = 0;
     const std::vector<TPublishedEvent> events = PublishedEvents();
     for (const TPublishedEvent& p : events) {
-        const TComputedEvent c = Compute(p);
+        const TComputedEvent c = Compute(p, TModel::Series);
         ASSERT_TRUE(c.Event.Occurs) << Describe(p);
         EXPECT_GT(c.ErrorSeconds, -380) << Describe(p);
         EXPECT_LT(c.ErrorSeconds, -255) << Describe(p);
@@ -191,69 +178,23 @@ TEST_F(ContactsTest, DefaultModelRunsAboutFiveMinutesEarly)
     EXPECT_LT(mean, -290);
 }
 
-// The lead the screen states for the default model ("Zeiten bis N min zu
-// fr\xFCh", StatusColumn.h) is what it measures against the precise model,
-// which matches the published contacts within seconds (above): the
-// geocentric contacts of 2004 and 2012 and those of places spread over the
-// Earth, with the Sun up. Every one of them is early, by at most N minutes,
-// and the largest lead needs the last of those minutes (measured: 63
-// contacts, 4.5 to 6.3 minutes early).
-TEST_F(ContactsTest, DefaultModelLeadIsTheOneTheScreenStates)
-{
-    const std::pair<long double, long double> places[] = {{50.58L, 8.67L},  {45.52L, -73.57L},  {-33.87L, 151.21L},
-                                                          {32.78L, 78.96L}, {64.15L, -21.94L},  {35.68L, 139.69L},
-                                                          {-1.29L, 36.82L}, {21.31L, -157.86L}, {55.75L, 37.62L}};
-    std::vector<std::optional<TGeoPlace>> where = {std::nullopt};  // the Earth's centre
-    for (const auto& [latitude, longitude] : places)
-        where.push_back(TGeoPlace{latitude * Degree, longitude * Degree});
-    const auto contacts = [](bool precise, const std::optional<TGeoPlace>& place, const TCalendarDate& date,
-                             long double time) {
-        SetModelInUse(precise ? TModel::Precise : TModel::Series);
-        return place ? ComputeLocalCircumstances(*place, date, time, ModelInUse())
-                     : GeocentricCircumstances(date, time, ModelInUse());
-    };
-    long double smallestLead = 1e9L, largestLead = 0;
-    int compared = 0;
-    for (const auto& [date, time] : {std::pair{June2004, Moment2004}, std::pair{June2012, Moment2012}})
-        for (const std::optional<TGeoPlace>& place : where) {
-            const TLocalCircumstances simple = contacts(false, place, date, time);
-            const TLocalCircumstances precise = contacts(true, place, date, time);
-            for (int i = 0; i < TransitEventCount; ++i) {
-                const TTransitEvent &s = simple.Events[i], &p = precise.Events[i];
-                if (!s.Occurs || !p.Occurs || !p.SunAboveHorizon)
-                    continue;
-                const long double lead = (p.JulianDate - s.JulianDate) * SecondsPerDay;
-                smallestLead = std::min(smallestLead, lead);
-                largestLead = std::max(largestLead, lead);
-                ++compared;
-            }
-        }
-    EXPECT_GT(compared, 40);
-    EXPECT_GT(smallestLead, 4 * 60) << "early, every one";
-    EXPECT_LE(largestLead, DefaultModelLeadMinutes * 60);
-    EXPECT_GT(largestLead, (DefaultModelLeadMinutes - 1) * 60);
-}
-
 // ---- the search ------------------------------------------------------------------
 
 // In the program's geometry the transit of 22 November 1035 BC (astronomical
 // year -1034) is central: the shadow's axis crosses the Earth. A place that
 // lies under the axis at 10.44 CET has its greatest transit then, at distance 0.
-TEST_F(ContactsTest, APlaceUnderTheAxisHasItsGreatestTransitThere)
+TEST(ContactsTest, APlaceUnderTheAxisHasItsGreatestTransitThere)
 {
     const TCalendarDate date{22, 11, -1034};
     const long double time = 10.44L;
-    TVector velocity;
-    long double angle = 0;
-    TransitGeometry(date, time, velocity, angle);
-    ComputeShadowCentre(date, time);
-    const long double offAxis = std::hypot(ShadowCentre.X, ShadowCentre.Z);
+    const TShadow shadow = ShadowAt({date, time}, TModel::Series);
+    const long double offAxis = std::hypot(shadow.Centre.X, shadow.Centre.Z);
     ASSERT_LT(offAxis, 0.9L) << "the axis must cross the Earth";
     // The point under the axis on the side facing the Sun.
     const TGeoPlace place =
-        PlaceFromDrawingFrame(MakeVector(ShadowCentre.X, -std::sqrt(1 - offAxis * offAxis), ShadowCentre.Z));
+        PlaceAt(shadow, MakeVector(shadow.Centre.X, -std::sqrt(1 - offAxis * offAxis), shadow.Centre.Z));
 
-    const TLocalCircumstances c = ComputeLocalCircumstances(place, date, time, ModelInUse());
+    const TLocalCircumstances c = ComputeLocalCircumstances(place, date, time, TModel::Series);
     const auto& e = c.Events;
     EXPECT_EQ(c.Transit, TLocalTransit::Visible);
     EXPECT_LT(c.GreatestDistance, 1e-4L);
@@ -274,16 +215,13 @@ TEST_F(ContactsTest, APlaceUnderTheAxisHasItsGreatestTransitThere)
 
 // The place of the sunward hemisphere at depth y (Earth radii, negative)
 // whose direction across the Sun-Earth line points towards (side +1) or away
-// from (-1) the shadow's centre at the moment, in the current model.
-TGeoPlace PlaceTowardsTheShadow(const TCalendarDate& date, long double time, int side, long double depth)
+// from (-1) the shadow's centre at the moment, in the given model.
+TGeoPlace PlaceTowardsTheShadow(const TCalendarDate& date, long double time, TModel model, int side, long double depth)
 {
-    TVector velocity;
-    long double angle = 0;
-    TransitGeometry(date, time, velocity, angle);
-    ComputeShadowCentre(date, time);
-    const long double d = std::hypot(ShadowCentre.X, ShadowCentre.Z);
+    const TShadow shadow = ShadowAt({date, time}, model);
+    const long double d = std::hypot(shadow.Centre.X, shadow.Centre.Z);
     const long double across = side * std::sqrt(1 - depth * depth) / d;
-    return PlaceFromDrawingFrame(MakeVector(across * ShadowCentre.X, depth, across * ShadowCentre.Z));
+    return PlaceAt(shadow, MakeVector(across * shadow.Centre.X, depth, across * shadow.Centre.Z));
 }
 
 // In the program's geometry the transit of 22 May 797 (Julian calendar)
@@ -291,7 +229,7 @@ TGeoPlace PlaceTowardsTheShadow(const TCalendarDate& date, long double time, int
 // it, so Venus nowhere stands wholly on the Sun. On 14 December 2854 Venus
 // passes 45 Earth radii from the Sun-Earth line, beyond the December cone of
 // 41.5: no transit at all.
-TEST_F(ContactsTest, AGrazingTransitMissesSomePlacesAndLacksInnerContacts)
+TEST(ContactsTest, AGrazingTransitMissesSomePlacesAndLacksInnerContacts)
 {
     struct Case {
         TCalendarDate Date;
@@ -309,8 +247,8 @@ TEST_F(ContactsTest, AGrazingTransitMissesSomePlacesAndLacksInnerContacts)
     };
     for (const Case& k : cases) {
         // A place seen 60 degrees from the sub-solar point, towards or away from the shadow.
-        const TGeoPlace place = PlaceTowardsTheShadow(k.Date, k.Time, k.Side, -0.5L);
-        const TLocalCircumstances c = ComputeLocalCircumstances(place, k.Date, k.Time, ModelInUse());
+        const TGeoPlace place = PlaceTowardsTheShadow(k.Date, k.Time, TModel::Series, k.Side, -0.5L);
+        const TLocalCircumstances c = ComputeLocalCircumstances(place, k.Date, k.Time, TModel::Series);
         SCOPED_TRACE(std::to_string(k.Date.Year) + " side " + std::to_string(k.Side));
         EXPECT_EQ(c.Transit, k.Want);
         EXPECT_EQ(c.Events[ContactII].Occurs, k.InnerContacts);
@@ -326,7 +264,7 @@ TEST_F(ContactsTest, AGrazingTransitMissesSomePlacesAndLacksInnerContacts)
 // 12:17 UT, no contact from the centre (1026.7 arcseconds) but from places
 // near the limb facing the shadow. The places: towards or away from the
 // shadow's centre, at the given depth (y, Earth radii) on the sunward side.
-TEST_F(ContactsTest, PreciseGrazingAndPartialTransits)
+TEST(ContactsTest, PreciseGrazingAndPartialTransits)
 {
     struct Case {
         TCalendarDate Date;
@@ -344,10 +282,9 @@ TEST_F(ContactsTest, PreciseGrazingAndPartialTransits)
         {{14, 12, 2854}, 13.17L, +1, -0.9L, TLocalTransit::NotReached, false, false},
         // clang-format on
     };
-    SetModelInUse(TModel::Precise);
     for (const Case& k : cases) {
-        const TGeoPlace place = PlaceTowardsTheShadow(k.Date, k.Time, k.Side, k.Depth);
-        const TLocalCircumstances c = ComputeLocalCircumstances(place, k.Date, k.Time, ModelInUse());
+        const TGeoPlace place = PlaceTowardsTheShadow(k.Date, k.Time, TModel::Precise, k.Side, k.Depth);
+        const TLocalCircumstances c = ComputeLocalCircumstances(place, k.Date, k.Time, TModel::Precise);
         SCOPED_TRACE(std::to_string(k.Date.Year) + " side " + std::to_string(k.Side) + " depth " +
                      std::to_string(static_cast<double>(k.Depth)));
         EXPECT_EQ(c.Transit, k.Want);
@@ -360,10 +297,10 @@ TEST_F(ContactsTest, PreciseGrazingAndPartialTransits)
 }
 
 // A transit belongs to the moment when one of its events lies within 12 hours.
-TEST_F(ContactsTest, TheTransitMustHaveAnEventWithinTwelveHours)
+TEST(ContactsTest, TheTransitMustHaveAnEventWithinTwelveHours)
 {
     const TGeoPlace montreal{Sexagesimal(45, 31) * Degree, Sexagesimal(-73, 34) * Degree};
-    const TLocalCircumstances mid = ComputeLocalCircumstances(montreal, June2012, Moment2012, ModelInUse());
+    const TLocalCircumstances mid = ComputeLocalCircumstances(montreal, June2012, Moment2012, TModel::Series);
     ASSERT_EQ(mid.Transit, TLocalTransit::Visible);
     const long double first = mid.Events[ContactI].JulianDate, last = mid.Events[ContactIV].JulianDate;
     struct Case {
@@ -375,8 +312,8 @@ TEST_F(ContactsTest, TheTransitMustHaveAnEventWithinTwelveHours)
     for (const Case& k : cases) {
         const TClockTime cet = ClockTimeOf(k.JulianDate, CetMinusUtHours);
         const TLocalCircumstances c =
-            ComputeLocalCircumstances(montreal, cet.Date, cet.Hour + cet.Minute / 100.0L, ModelInUse());
-        SCOPED_TRACE(FormatIsoDate(cet) + " " + FormatClockTime(cet) + " MEZ");
+            ComputeLocalCircumstances(montreal, cet.Date, cet.Hour + cet.Minute / 100.0L, TModel::Series);
+        SCOPED_TRACE("JD " + std::to_string(static_cast<double>(k.JulianDate)));
         if (!k.Found) {
             EXPECT_EQ(c.Transit, TLocalTransit::NoTransitNearby);
             continue;
@@ -387,261 +324,19 @@ TEST_F(ContactsTest, TheTransitMustHaveAnEventWithinTwelveHours)
     }
 }
 
-TEST_F(ContactsTest, PlacesOnTheNightSideAndDatesWithoutTransit)
+TEST(ContactsTest, PlacesOnTheNightSideAndDatesWithoutTransit)
 {
     const TGeoPlace buenosAires{-34.6L * Degree, -58.4L * Degree};
-    const TLocalCircumstances night = ComputeLocalCircumstances(buenosAires, June2012, Moment2012, ModelInUse());
+    const TLocalCircumstances night = ComputeLocalCircumstances(buenosAires, June2012, Moment2012, TModel::Series);
     EXPECT_EQ(night.Transit, TLocalTransit::BelowHorizon);
     for (const TTransitEvent& e : night.Events) {
         EXPECT_TRUE(e.Occurs);
         EXPECT_FALSE(e.SunAboveHorizon);
     }
-    const TLocalCircumstances none = ComputeLocalCircumstances(buenosAires, {8, 6, 2005}, 9.20L, ModelInUse());
+    const TLocalCircumstances none = ComputeLocalCircumstances(buenosAires, {8, 6, 2005}, 9.20L, TModel::Series);
     EXPECT_EQ(none.Transit, TLocalTransit::NoTransitNearby);
     for (const TTransitEvent& e : none.Events)
         EXPECT_FALSE(e.Occurs);
-}
-
-bool SameMatrix(const TMatrix& a, const TMatrix& b)
-{
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j)
-            if (a.M[i][j] != b.M[i][j])
-                return false;
-    return true;
-}
-
-TEST_F(ContactsTest, LeavesTheModuleGeometryAsItFoundIt)
-{
-    const TCalendarDate date{5, 6, 2012};
-    TVector velocity;
-    long double angle = 0;
-    TransitGeometry(date, 23.14L, velocity, angle);
-    ComputeShadowRadius(date, 23.14L);
-    ComputeShadowCentre(date, 23.14L);
-    const TMatrix drehmatrix = Drehmatrix, motion = MotionRotation;
-    const long double ratio = DistanceRatio, radius = RSchatten;
-    const TVector centre = ShadowCentre;
-
-    ComputeLocalCircumstances({0.9L, 0.2L}, June2004, Moment2004, ModelInUse());
-    EXPECT_TRUE(SameMatrix(drehmatrix, Drehmatrix));
-    EXPECT_TRUE(SameMatrix(motion, MotionRotation));
-    EXPECT_EQ(ratio, DistanceRatio);
-    EXPECT_EQ(radius, RSchatten);
-    EXPECT_EQ(centre.X, ShadowCentre.X);
-    EXPECT_EQ(centre.Y, ShadowCentre.Y);
-    EXPECT_EQ(centre.Z, ShadowCentre.Z);
-    EXPECT_EQ(centre.Length, ShadowCentre.Length);
-}
-
-// ---- clock times -----------------------------------------------------------------
-
-TEST(ClockTimeText, IsTheIsoDateAndTheTimeOfDay)
-{
-    const TClockTime t{{5, 6, 812}, 7, 4, 9};
-    EXPECT_EQ(FormatIsoDate(t), "0812-06-05");
-    EXPECT_EQ(FormatClockTime(t), "07:04:09");
-}
-
-// ---- picking ---------------------------------------------------------------------
-
-// The scene's world window for scale 1 on a drawing square of 1080 pixels,
-// and the globe turned for the default moment.
-class PickingTest : public ContactsTest {
-protected:
-    void SetUp() override
-    {
-        ContactsTest::SetUp();
-        saved_ = {ViewportLeft, ViewportRight, ViewportTop, ViewportBottom, WindowXMin,
-                  WindowXMax,   WindowYMin,    WindowYMax,  ScaleX,         ScaleY};
-        SetViewport(0, 1079, 0, 1079);
-        SetWindow(-1.1L, 1.1L, -1.1L, 1.1L);
-        TVector velocity;
-        long double angle = 0;
-        TransitGeometry({5, 6, 2012}, 23.14L, velocity, angle);
-    }
-    void TearDown() override
-    {
-        ViewportLeft = saved_.Left;
-        ViewportRight = saved_.Right;
-        ViewportTop = saved_.Top;
-        ViewportBottom = saved_.Bottom;
-        WindowXMin = saved_.XMin;
-        WindowXMax = saved_.XMax;
-        WindowYMin = saved_.YMin;
-        WindowYMax = saved_.YMax;
-        ScaleX = saved_.ScaleX;
-        ScaleY = saved_.ScaleY;
-        ContactsTest::TearDown();
-    }
-    struct TMapping {
-        int32_t Left, Right, Top, Bottom;
-        long double XMin, XMax, YMin, YMax, ScaleX, ScaleY;
-    } saved_{};
-
-    static long double WorldRadiusAt(int32_t column, int32_t row)
-    {
-        return std::hypot((column - ViewportLeft) / ScaleX + WindowXMin, WindowYMax - (row - ViewportTop) / ScaleY);
-    }
-};
-
-TEST_F(PickingTest, ScreenToPlaceToScreenOverTheVisibleGlobe)
-{
-    int picked = 0;
-    for (int32_t row = 0; row <= 1079; row += 7)
-        for (int32_t column = 0; column <= 1079; column += 7) {
-            if (WorldRadiusAt(column, row) > 1)
-                continue;
-            TGeoPlace place;
-            ASSERT_TRUE(PlaceAtPixel(column, row, place)) << column << "," << row;
-            int32_t c = -1, r = -1;
-            EXPECT_TRUE(PixelOfPlace(place, c, r)) << column << "," << row;
-            EXPECT_LE(std::abs(c - column), 1) << column << "," << row;
-            EXPECT_LE(std::abs(r - row), 1) << column << "," << row;
-            ++picked;
-        }
-    EXPECT_GT(picked, 15000);
-}
-
-TEST_F(PickingTest, PlaceToScreenToPlaceWithinAPixel)
-{
-    const long double pixel = 1 / ScaleX;  // world units
-    for (long double lat = -85; lat <= 85; lat += 5)
-        for (long double lon = -180; lon < 180; lon += 7.5L) {
-            const TGeoPlace place{lat * Degree, lon * Degree};
-            int32_t c = 0, r = 0;
-            if (!PixelOfPlace(place, c, r))
-                continue;
-            TGeoPlace back;
-            ASSERT_TRUE(PlaceAtPixel(c, r, back)) << lat << " " << lon;
-            const TVector a = PlaceInDrawingFrame(place), b = PlaceInDrawingFrame(back);
-            EXPECT_LE(std::hypot(a.X - b.X, a.Z - b.Z), pixel) << lat << " " << lon;
-        }
-}
-
-TEST_F(PickingTest, ClicksOffTheGlobeAndOnTheLimb)
-{
-    TGeoPlace place;
-    EXPECT_FALSE(PlaceAtPixel(0, 0, place));       // a corner of the square
-    EXPECT_FALSE(PlaceAtPixel(539, 0, place));     // above the globe, 1.1 Earth radii out
-    EXPECT_FALSE(PlaceAtPixel(1079, 539, place));  // right of it
-    // The limb on the row through the centre: columns 1029, 1030 and 1031 lie
-    // 0.9981, 1.0001 and 1.0021 Earth radii out, where half a pixel is 0.0010.
-    const int32_t centre = WorldToScreenY(0);
-    ASSERT_EQ(WorldToScreenX(1), 1030);
-    EXPECT_TRUE(PlaceAtPixel(1029, centre, place));
-    ASSERT_TRUE(PlaceAtPixel(1030, centre, place)) << "the rim pixel is on the drawn globe";
-    const TVector limb = PlaceInDrawingFrame(place);
-    EXPECT_NEAR(limb.X, 1, 1e-5L);
-    EXPECT_LT(limb.Y, 0) << "just inside the limb, on the visible side";
-    EXPECT_GT(limb.Y, -1e-5L);
-    int32_t c = 0, r = 0;
-    EXPECT_TRUE(PixelOfPlace(place, c, r));
-    EXPECT_EQ(c, 1030);
-    EXPECT_EQ(r, centre);
-    EXPECT_FALSE(PlaceAtPixel(1031, centre, place));
-}
-
-// ---- texts -----------------------------------------------------------------------
-
-TLocalCircumstances MontrealEvening()
-{
-    const TCalendarDate j5{5, 6, 2012}, j6{6, 6, 2012};
-    TLocalCircumstances c;
-    c.Place = {Sexagesimal(45, 31) * Degree, Sexagesimal(-73, 34) * Degree};
-    c.Transit = TLocalTransit::Visible;
-    c.Visibility = TVisibility::BeginningOnly;
-    c.Events[ContactI] = {true, UT(j5, 22, 4, 11), 24.44L * Degree, true};
-    c.Events[ContactII] = {true, UT(j5, 22, 21, 50), 21.06L * Degree, true};
-    c.Events[GreatestTransit] = {true, UT(j6, 1, 29, 3), -12.34L * Degree, false};
-    c.Events[ContactIII] = {false, 0, 0, false};
-    c.Events[ContactIV] = {true, UT(j6, 4, 49, 59.7L), -30.0L * Degree, false};
-    return c;
-}
-
-TEST(PanelTexts, PlaceEventsAndVisibilityInWindows1252)
-{
-    const std::vector<std::string> want = {
-        "Ort: 45.52\xB0 N, 73.57\xB0 W",
-        "Venustransit (MEZ, UT, Sonnenh\xF6he):",
-        "I     5.6.   23:04:11 MEZ  22:04:11 UT   24.4\xB0",
-        "II    5.6.   23:21:50 MEZ  22:21:50 UT   21.1\xB0",
-        "Mitte 6.6.   02:29:03 MEZ  01:29:03 UT  -12.3\xB0 nicht sichtbar",
-        "III   entf\xE4llt (Venus nie ganz vor der Sonne)",
-        "IV    6.6.   05:50:00 MEZ  04:50:00 UT  -30.0\xB0 nicht sichtbar",
-        "Zu sehen: Beginn",
-    };
-    EXPECT_EQ(PanelLines(MontrealEvening()), want);
-}
-
-TEST(PanelTexts, TerminalLinesInUtf8)
-{
-    const std::vector<std::string> want = {
-        "Ort 45.5167 N 73.5667 W",
-        "I 2012-06-05 22:04:11 UT 23:04:11 MEZ Hoehe 24.4 sichtbar",
-        "II 2012-06-05 22:21:50 UT 23:21:50 MEZ Hoehe 21.1 sichtbar",
-        "Mitte 2012-06-06 01:29:03 UT 02:29:03 MEZ Hoehe -12.3 nicht sichtbar",
-        "III entfaellt",
-        "IV 2012-06-06 04:50:00 UT 05:50:00 MEZ Hoehe -30.0 nicht sichtbar",
-        "Transit: Beginn",
-    };
-    EXPECT_EQ(TerminalLines(MontrealEvening()), want);
-}
-
-TEST(PanelTexts, ANearbyCityIsNamedBeforeTheDegrees)
-{
-    TLocalCircumstances c = MontrealEvening();
-    c.PlaceName =
-        "Montr\xE9"
-        "al";
-    EXPECT_EQ(PanelLines(c).front(),
-              "Ort: Montr\xE9"
-              "al, 45.52\xB0 N 73.57\xB0 W");
-    EXPECT_EQ(TerminalLines(c).front(),
-              "Ort Montr\xC3\xA9"
-              "al, 45.5167 N 73.5667 W");
-}
-
-TEST(PanelTexts, EveryVisibilityHasItsWord)
-{
-    const std::pair<TVisibility, const char*> words[] = {
-        // clang-format off
-        {TVisibility::Whole, "ganz"},           {TVisibility::BeginningOnly, "Beginn"},
-        {TVisibility::EndOnly, "Ende"},         {TVisibility::BeginningAndEnd, "Beginn+Ende"},
-        {TVisibility::MiddleOnly, "Mitte"},     {TVisibility::Nothing, "keiner"},
-        // clang-format on
-    };
-    for (const auto& [visibility, word] : words) {
-        TLocalCircumstances c = MontrealEvening();
-        c.Visibility = visibility;
-        EXPECT_EQ(TerminalLines(c).back(), std::string("Transit: ") + word);
-    }
-}
-
-TEST(PanelTexts, APlaceThatSeesNoTransitSaysWhy)
-{
-    TLocalCircumstances c = MontrealEvening();
-    c.Place = {-34.6L * Degree, (151.25L - 360) * Degree};  // shown in [-180, 180]
-    c.Transit = TLocalTransit::BelowHorizon;
-    c.Visibility = TVisibility::Nothing;
-    std::vector<std::string> panel = PanelLines(c);
-    ASSERT_EQ(panel.size(), 9u);
-    EXPECT_EQ(panel.front(), "Ort: 34.60\xB0 S, 151.25\xB0 O");
-    EXPECT_EQ(panel.back(), "Hier kein Transit zu sehen: die Sonne steht unter dem Horizont.");
-    EXPECT_EQ(TerminalLines(c).back(), "Transit: keiner");
-
-    c.Transit = TLocalTransit::NotReached;
-    panel = PanelLines(c);
-    ASSERT_EQ(panel.size(), 2u);
-    EXPECT_EQ(panel.back(), "Hier kein Transit zu sehen: Venus zieht neben der Sonne vorbei.");
-
-    c.Transit = TLocalTransit::NoTransitNearby;
-    EXPECT_EQ(PanelLines(c).back(),
-              "Kein Venustransit innerhalb von \xB1"
-              "12 Stunden.");
-    const std::vector<std::string> terminal = TerminalLines(c);
-    ASSERT_EQ(terminal.size(), 2u);
-    EXPECT_EQ(terminal.back(), "Transit: keiner");
 }
 
 }  // namespace

@@ -1,0 +1,139 @@
+// The texts of a place's circumstances: clock times, the panel's lines in
+// Windows-1252 and the terminal's in UTF-8.
+#include "texts/ContactTexts.h"
+
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr long double Degree = Pi / 180;
+
+long double Sexagesimal(int degrees, int minutes)
+{
+    const long double magnitude = std::abs(degrees) + minutes / 60.0L;
+    return degrees < 0 ? -magnitude : magnitude;
+}
+
+// Julian Date (UT) of a UT calendar date and clock time.
+long double UT(TCalendarDate date, int hour, int minute, long double second)
+{
+    return JulianDate(date, 1.00L) + (hour * 3600 + minute * 60 + second) / SecondsPerDay;
+}
+
+// ---- clock times -----------------------------------------------------------------
+
+TEST(ClockTimeText, IsTheIsoDateAndTheTimeOfDay)
+{
+    const TClockTime t{{5, 6, 812}, 7, 4, 9};
+    EXPECT_EQ(FormatIsoDate(t), "0812-06-05");
+    EXPECT_EQ(FormatClockTime(t), "07:04:09");
+}
+
+// ---- texts -----------------------------------------------------------------------
+
+TLocalCircumstances MontrealEvening()
+{
+    const TCalendarDate j5{5, 6, 2012}, j6{6, 6, 2012};
+    TLocalCircumstances c;
+    c.Place = {Sexagesimal(45, 31) * Degree, Sexagesimal(-73, 34) * Degree};
+    c.Transit = TLocalTransit::Visible;
+    c.Visibility = TVisibility::BeginningOnly;
+    c.Events[ContactI] = {true, UT(j5, 22, 4, 11), 24.44L * Degree, true};
+    c.Events[ContactII] = {true, UT(j5, 22, 21, 50), 21.06L * Degree, true};
+    c.Events[GreatestTransit] = {true, UT(j6, 1, 29, 3), -12.34L * Degree, false};
+    c.Events[ContactIII] = {false, 0, 0, false};
+    c.Events[ContactIV] = {true, UT(j6, 4, 49, 59.7L), -30.0L * Degree, false};
+    return c;
+}
+
+TEST(PanelTexts, PlaceEventsAndVisibilityInWindows1252)
+{
+    const std::vector<std::string> want = {
+        "Ort: 45.52\xB0 N, 73.57\xB0 W",
+        "Venustransit (MEZ, UT, Sonnenh\xF6he):",
+        "I     5.6.   23:04:11 MEZ  22:04:11 UT   24.4\xB0",
+        "II    5.6.   23:21:50 MEZ  22:21:50 UT   21.1\xB0",
+        "Mitte 6.6.   02:29:03 MEZ  01:29:03 UT  -12.3\xB0 nicht sichtbar",
+        "III   entf\xE4llt (Venus nie ganz vor der Sonne)",
+        "IV    6.6.   05:50:00 MEZ  04:50:00 UT  -30.0\xB0 nicht sichtbar",
+        "Zu sehen: Beginn",
+    };
+    EXPECT_EQ(PanelLines(MontrealEvening()), want);
+}
+
+TEST(PanelTexts, TerminalLinesInUtf8)
+{
+    const std::vector<std::string> want = {
+        "Ort 45.5167 N 73.5667 W",
+        "I 2012-06-05 22:04:11 UT 23:04:11 MEZ Hoehe 24.4 sichtbar",
+        "II 2012-06-05 22:21:50 UT 23:21:50 MEZ Hoehe 21.1 sichtbar",
+        "Mitte 2012-06-06 01:29:03 UT 02:29:03 MEZ Hoehe -12.3 nicht sichtbar",
+        "III entfaellt",
+        "IV 2012-06-06 04:50:00 UT 05:50:00 MEZ Hoehe -30.0 nicht sichtbar",
+        "Transit: Beginn",
+    };
+    EXPECT_EQ(TerminalLines(MontrealEvening()), want);
+}
+
+TEST(PanelTexts, ANearbyCityIsNamedBeforeTheDegrees)
+{
+    TLocalCircumstances c = MontrealEvening();
+    c.PlaceName =
+        "Montr\xE9"
+        "al";
+    EXPECT_EQ(PanelLines(c).front(),
+              "Ort: Montr\xE9"
+              "al, 45.52\xB0 N 73.57\xB0 W");
+    EXPECT_EQ(TerminalLines(c).front(),
+              "Ort Montr\xC3\xA9"
+              "al, 45.5167 N 73.5667 W");
+}
+
+TEST(PanelTexts, EveryVisibilityHasItsWord)
+{
+    const std::pair<TVisibility, const char*> words[] = {
+        // clang-format off
+        {TVisibility::Whole, "ganz"},           {TVisibility::BeginningOnly, "Beginn"},
+        {TVisibility::EndOnly, "Ende"},         {TVisibility::BeginningAndEnd, "Beginn+Ende"},
+        {TVisibility::MiddleOnly, "Mitte"},     {TVisibility::Nothing, "keiner"},
+        // clang-format on
+    };
+    for (const auto& [visibility, word] : words) {
+        TLocalCircumstances c = MontrealEvening();
+        c.Visibility = visibility;
+        EXPECT_EQ(TerminalLines(c).back(), std::string("Transit: ") + word);
+    }
+}
+
+TEST(PanelTexts, APlaceThatSeesNoTransitSaysWhy)
+{
+    TLocalCircumstances c = MontrealEvening();
+    c.Place = {-34.6L * Degree, (151.25L - 360) * Degree};  // shown in [-180, 180]
+    c.Transit = TLocalTransit::BelowHorizon;
+    c.Visibility = TVisibility::Nothing;
+    std::vector<std::string> panel = PanelLines(c);
+    ASSERT_EQ(panel.size(), 9u);
+    EXPECT_EQ(panel.front(), "Ort: 34.60\xB0 S, 151.25\xB0 O");
+    EXPECT_EQ(panel.back(), "Hier kein Transit zu sehen: die Sonne steht unter dem Horizont.");
+    EXPECT_EQ(TerminalLines(c).back(), "Transit: keiner");
+
+    c.Transit = TLocalTransit::NotReached;
+    panel = PanelLines(c);
+    ASSERT_EQ(panel.size(), 2u);
+    EXPECT_EQ(panel.back(), "Hier kein Transit zu sehen: Venus zieht neben der Sonne vorbei.");
+
+    c.Transit = TLocalTransit::NoTransitNearby;
+    EXPECT_EQ(PanelLines(c).back(),
+              "Kein Venustransit innerhalb von \xB1"
+              "12 Stunden.");
+    const std::vector<std::string> terminal = TerminalLines(c);
+    ASSERT_EQ(terminal.size(), 2u);
+    EXPECT_EQ(terminal.back(), "Transit: keiner");
+}
+
+}  // namespace
