@@ -36,6 +36,8 @@ if(BUILD_TESTING)
   list(APPEND venus_qt_components Test)
 endif()
 venus_find_config(Qt6 "the Debian package qt6-base-dev" COMPONENTS ${venus_qt_components})
+# The English catalogue is built from its .ts file with lrelease.
+venus_find_config(Qt6LinguistTools "the Debian packages qt6-tools-dev and qt6-l10n-tools")
 
 # The precise model: ERFA for the Earth's orientation (and the independent
 # reference of the tests' cross-checks), libnova for the full VSOP87 series.

@@ -12,6 +12,8 @@ run_packages=(
   qt6-base-dev fonts-liberation
   liberfa-dev libnova-dev
   tzdata                    # the zones' offsets, read through QTimeZone
+  qt6-tools-dev qt6-l10n-tools  # lupdate and lrelease: the English catalogue
+  qt6-translations-l10n         # Qt's own texts (dialog buttons) in German
 )
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
