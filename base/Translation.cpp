@@ -16,6 +16,12 @@ std::string TrUtf8(const char* context, const char* sourceUtf8)
     return QCoreApplication::translate(context, sourceUtf8).toStdString();
 }
 
+std::string LanguageCode()
+{
+    //: The ISO 639-1 code of the language of this catalogue.
+    return TrUtf8("Language", "de");
+}
+
 std::string Filled(const std::string& pattern, std::initializer_list<std::string> arguments)
 {
     const std::vector<std::string> values(arguments);

@@ -23,6 +23,11 @@ std::string Tr(const char* context, const char* sourceUtf8);
 // A terminal text in UTF-8.
 std::string TrUtf8(const char* context, const char* sourceUtf8);
 
+// The language of the texts now in use, as its ISO 639-1 code: "de" without a
+// catalogue, else the catalogue's own answer. Chooses what is not a text of the
+// code: the title screen's file, the manual page.
+std::string LanguageCode();
+
 // The pattern with %1..%9 replaced by the arguments, each once, in one pass
 // (an argument containing "%2" is not filled again). A placeholder without an
 // argument stays as it is, so a missing argument shows instead of vanishing.

@@ -10,6 +10,7 @@ TEST(TranslationTest, WithoutACatalogueTheGermanTextComesOutInEachEncoding)
 {
     EXPECT_EQ(Tr("TranslationTest", "gewählter Ort, 30°"), "gew\xE4hlter Ort, 30\xB0");
     EXPECT_EQ(TrUtf8("TranslationTest", "gewählter Ort, 30°"), "gewählter Ort, 30°");
+    EXPECT_EQ(LanguageCode(), "de");
 }
 
 TEST(TranslationTest, PlaceholdersAreFilledOnceInAnyOrder)
