@@ -276,14 +276,21 @@ long double ChebyshevNode(long double start, long double end, int k, int n)
 
 // Coefficients c[q][j] of the series sum c_j T_j(x) - c_0 / 2 through the
 // values values[k * stride + q] at the n nodes.
+// The cosines are the same for every quantity: taken once, they no longer
+// cost more than the sums (a long double cosine of these arguments costs some
+// hundred nanoseconds).
 template <int Quantities, int MaxNodes>
 void FitChebyshev(const long double* values, int n, long double (&c)[Quantities][MaxNodes])
 {
+    long double cosine[MaxNodes][MaxNodes];
+    for (int j = 0; j < n; ++j)
+        for (int k = 0; k < n; ++k)
+            cosine[j][k] = std::cos(Pi * j * (k + 0.5L) / n);
     for (int q = 0; q < Quantities; ++q)
         for (int j = 0; j < n; ++j) {
             long double sum = 0;
             for (int k = 0; k < n; ++k)
-                sum += values[k * Quantities + q] * std::cos(Pi * j * (k + 0.5L) / n);
+                sum += values[k * Quantities + q] * cosine[j][k];
             c[q][j] = 2 * sum / n;
         }
 }

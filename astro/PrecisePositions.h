@@ -120,7 +120,7 @@ TApparentPlaces ApparentPlaces(long double jdUT, long double deltaT, TPlanet pla
 //      sidereal time from the Earth rotation angle; light time, aberration
 //      and the rotations are done exactly at each call (about a microsecond).
 //   2. The set-up evaluates the chain at 8 instants for spans up to 2.1
-//      days (Mercury: 6, note 4), at 12 beyond (about 0.19 ms each).
+//      days (Mercury: 6, note 4), at 12 beyond (about 0.19 ms each, 0.28 ms for Mercury).
 //   3. Agreement with ApparentPlaces: 1e-11 AU near 2000, 1.2e-10 AU (18 m)
 //      in -2000, and 1e-11 radians in sidereal time; the periods that the
 //      polynomials must follow are 13.7 days (nutation) and longer.
