@@ -10,22 +10,11 @@
 #include "astro/DeltaT.h"
 #include "astro/MeanOrbits.h"
 #include "astro/PreciseTransit.h"
+#include "tests/astro/PreciseTestSupport.h"
 
 namespace {
 
-constexpr long double Arcsecond = Pi / (180 * 3600);
-
-class MercuryTransitTest : public ::testing::Test {
-protected:
-    void SetUp() override { ResetFittedPlaces(); }
-    void TearDown() override { ResetFittedPlaces(); }
-};
-
-// Julian Date (UT) of a UT date and clock time.
-long double UT(TCalendarDate date, int hour, int minute, long double second)
-{
-    return JulianDate(date, 1.00L) + (hour * 3600 + minute * 60 + second) / SecondsPerDay;
-}
+class MercuryTransitTest : public FreshFittedPlaces {};
 
 long double Seconds(long double days)
 {

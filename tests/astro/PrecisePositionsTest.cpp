@@ -10,17 +10,13 @@
 #include <gtest/gtest.h>
 
 #include "astro/DeltaT.h"
+#include "tests/astro/PreciseTestSupport.h"
 
 namespace {
 
-constexpr long double Arcsecond = Pi / (180 * 3600);
 constexpr double MjdZero = 2400000.5;
 
-class PrecisePositionsTest : public ::testing::Test {
-protected:
-    void SetUp() override { ResetFittedPlaces(); }
-    void TearDown() override { ResetFittedPlaces(); }
-};
+class PrecisePositionsTest : public FreshFittedPlaces {};
 
 // UT Julian Dates: the transits of 1639, 1882, 2004 and 2012 and two other days.
 const long double Epochs[] = {2319962.2L, 2409881.6L, 2453164.85L, 2456084.55L, 2400000.5L, 2469807.5L};

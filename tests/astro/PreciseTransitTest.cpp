@@ -9,22 +9,11 @@
 #include <gtest/gtest.h>
 
 #include "astro/Calendar.h"
+#include "tests/astro/PreciseTestSupport.h"
 
 namespace {
 
-constexpr long double Arcsecond = Pi / (180 * 3600);
-
-class PreciseTransitTest : public ::testing::Test {
-protected:
-    void SetUp() override { ResetFittedPlaces(); }
-    void TearDown() override { ResetFittedPlaces(); }
-};
-
-// Julian Date (UT) of a UT date and clock time.
-long double UT(TCalendarDate date, int hour, int minute, long double second)
-{
-    return JulianDate(date, 1.00L) + (hour * 3600 + minute * 60 + second) / SecondsPerDay;
-}
+class PreciseTransitTest : public FreshFittedPlaces {};
 
 struct TPublishedContacts {
     const char* Name;
