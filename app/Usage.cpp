@@ -14,6 +14,7 @@ const TOptionDescription Options[] = {
     {EProgramOption::Time, "--time", "", EOptionValues::One, "TEXT",
      QT_TRANSLATE_NOOP("Usage", "Uhrzeit in MEZ als Stunden.Minuten (Vorgabe 23.14)")},
     {EProgramOption::Scale, "--scale", "", EOptionValues::One, "TEXT",
+     //: Erdradien = Earth radii (rE), the unit of the drawing's scale.
      QT_TRANSLATE_NOOP("Usage", "Maßstab der Zeichnung in Erdradien (Vorgabe 1),\n0,01 bis 10000")},
     {EProgramOption::Window, "--window", "", EOptionValues::Optional, QT_TRANSLATE_NOOP("Usage", "[BxH]"),
      QT_TRANSLATE_NOOP("Usage",
@@ -54,6 +55,8 @@ const TOptionDescription Options[] = {
                        "(Taste m); Merkur stets mit genauen Örtern, in jeder\n"
                        "Verwendung: Bild, Film, --map, --place, --cities,\n"
                        "--transits")},
+    //: The words in brackets (ganz ... keiner) are printed as they are in every
+    //: language: programs read them. Keep them German.
     {EProgramOption::Place, "--place", "", EOptionValues::One, QT_TRANSLATE_NOOP("Usage", "B,L"),
      QT_TRANSLATE_NOOP("Usage",
                        "Ort in Grad (Nord und Ost positiv), z. B. 52.52,13.40,\n"
@@ -63,6 +66,7 @@ const TOptionDescription Options[] = {
                        "Kontaktzeiten und was vom Transit zu sehen ist (ganz,\n"
                        "Beginn, Ende, Beginn+Ende, Mitte, keiner) ausgegeben")},
     {EProgramOption::Zone, "--zone", "", EOptionValues::One, "ZONE",
+     //: mittlere Ortszeit = mean local time (of the place's longitude).
      QT_TRANSLATE_NOOP("Usage",
                        "Zeitzone (IANA-Name wie Europe/Berlin oder Asia/Kolkata)\n"
                        "für die Ortszeiten von --place, --cities und des\n"
@@ -125,6 +129,8 @@ const TOptionDescription Options[] = {
                        "JAHR (1761, 1769, 1874; EXPEDITIONEN.csv) gegen die\n"
                        "genauen Örter als CSV: beobachtet und vorhergesagt\n"
                        "(UT), Differenz in Sekunden. Steht allein")},
+    //: Kontakt I bis IV = contact I to IV; the CSV header (name,breite,...)
+    //: is read by the program and stays as it is.
     {EProgramOption::Parallax, "--parallaxe", "", EOptionValues::One, QT_TRANSLATE_NOOP("Usage", "JAHR|DATEI"),
      QT_TRANSLATE_NOOP("Usage",
                        "ohne Fenster die Sonnenparallaxe aus den Kontaktzeiten\n"
@@ -160,6 +166,7 @@ const TKeyDescription Keys[] = {
     {QT_TRANSLATE_NOOP("Usage", "Bild auf/ab"),
      QT_TRANSLATE_NOOP("Usage", "Zeitschritt verdoppeln / halbieren (1 min bis 8 h, anfangs 10 min)")},
     {QT_TRANSLATE_NOOP("Usage", "Pos1"), QT_TRANSLATE_NOOP("Usage", "zurück zum eingegebenen Zeitpunkt")},
+    //: Mitte des Transits = greatest transit.
     {"n / v", QT_TRANSLATE_NOOP("Usage", "zur Mitte des nächsten / vorigen Transits")},
     {"w", QT_TRANSLATE_NOOP("Usage", "Weltkarte des Transits (wo ist was zu sehen) und zurück zum Globus")},
     {"l / o / i",

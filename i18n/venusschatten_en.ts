@@ -220,6 +220,7 @@
     <message>
         <source>Maßstab der Zeichnung in Erdradien (Vorgabe 1),
 0,01 bis 10000</source>
+        <extracomment>Erdradien = Earth radii (rE), the unit of the drawing&apos;s scale.</extracomment>
         <translation>scale of the drawing in Earth radii (default 1),
 0.01 to 10000</translation>
     </message>
@@ -301,6 +302,7 @@ positions, in every use: picture, film, --map,
     </message>
     <message>
         <source>B,L</source>
+        <extracomment>The words in brackets (ganz ... keiner) are printed as they are in every language: programs read them. Keep them German.</extracomment>
         <translation>LAT,LON</translation>
     </message>
     <message>
@@ -315,13 +317,14 @@ Beginn, Ende, Beginn+Ende, Mitte, keiner) ausgegeben</source>
 German or in the country&apos;s language (München, Moskau,
 Warszawa; CITYNAME.DAT); a batch run prints its
 contact times and what of the transit is seen there
-(all, beginning, end, beginning+end, middle, none)</translation>
+(ganz, Beginn, Ende, Beginn+Ende, Mitte, keiner)</translation>
     </message>
     <message>
         <source>Zeitzone (IANA-Name wie Europe/Berlin oder Asia/Kolkata)
 für die Ortszeiten von --place, --cities und des
 gewählten Orts statt der Zone, in der der Ort liegt
 (ZONES.BIN); vor 1970 gilt stets die mittlere Ortszeit</source>
+        <extracomment>mittlere Ortszeit = mean local time (of the place&apos;s longitude).</extracomment>
         <translation>time zone (IANA name such as Europe/Berlin or
 Asia/Kolkata) for the local times of --place, --cities
 and the picked place instead of the zone the place
@@ -435,6 +438,7 @@ seconds. Stands alone</translation>
     </message>
     <message>
         <source>JAHR|DATEI</source>
+        <extracomment>Kontakt I bis IV = contact I to IV; the CSV header (name,breite,...) is read by the program and stays as it is.</extracomment>
         <translation>YEAR|FILE</translation>
     </message>
     <message>
@@ -531,6 +535,7 @@ exports stay as they are</translation>
     </message>
     <message>
         <source>zur Mitte des nächsten / vorigen Transits</source>
+        <extracomment>Mitte des Transits = greatest transit.</extracomment>
         <translation>to greatest transit of the next / previous transit</translation>
     </message>
     <message>
