@@ -140,3 +140,22 @@ TEST(LanguageBatchTest, AMissingFileFailsAlikeInEveryLanguage)
     EXPECT_NE(english.Err.find("eigene.csv"), std::string::npos) << english.Err;
     EXPECT_EQ(german.Out + english.Out, "");
 }
+
+// A display that does not answer ends the start inside Qt's own start, before
+// the window's application object could take the translators: the message is
+// made in the run's language while the command line is read.
+TEST(LanguageBatchTest, AnUnreachableDisplayIsSaidInTheLanguage)
+{
+    ScopedWorkDir dir;
+    const std::string display = "QT_QPA_PLATFORM=xcb DISPLAY=:97 ";
+    const TRun english = RunProgram(dir.Path(), "", display + English);
+    const TRun german = RunProgram(dir.Path(), "", display + CLocale);
+    EXPECT_EQ(english.ExitCode, 1);
+    EXPECT_EQ(german.ExitCode, 1);
+    EXPECT_EQ(english.Err,
+              "venusschatten: no display reachable; please use --batch (pictures without a window) or set "
+              "DISPLAY (DISPLAY=:97)\n");
+    EXPECT_EQ(german.Err,
+              "venusschatten: kein Bildschirm erreichbar; bitte --batch verwenden (Bilder ohne Fenster) "
+              "oder DISPLAY setzen (DISPLAY=:97)\n");
+}
