@@ -55,9 +55,9 @@ const TOptionDescription Options[] = {
                        "(Taste m); Merkur stets mit genauen Örtern, in jeder\n"
                        "Verwendung: Bild, Film, --map, --place, --cities,\n"
                        "--transits")},
-    //: The words in brackets (ganz ... keiner) are printed as they are in every
-    //: language: programs read them. Keep them German.
     {EProgramOption::Place, "--place", "", EOptionValues::One, QT_TRANSLATE_NOOP("Usage", "B,L"),
+     //: The words in brackets (ganz ... keiner) are printed as they are in every
+     //: language: programs read them. Keep them German.
      QT_TRANSLATE_NOOP("Usage",
                        "Ort in Grad (Nord und Ost positiv), z. B. 52.52,13.40,\n"
                        "oder der Name einer Stadt aus CITY.DAT, auch deutsch\n"
@@ -129,9 +129,9 @@ const TOptionDescription Options[] = {
                        "JAHR (1761, 1769, 1874; EXPEDITIONEN.csv) gegen die\n"
                        "genauen Örter als CSV: beobachtet und vorhergesagt\n"
                        "(UT), Differenz in Sekunden. Steht allein")},
-    //: Kontakt I bis IV = contact I to IV; the CSV header (name,breite,...)
-    //: is read by the program and stays as it is.
     {EProgramOption::Parallax, "--parallaxe", "", EOptionValues::One, QT_TRANSLATE_NOOP("Usage", "JAHR|DATEI"),
+     //: Kontakt I bis IV = contact I to IV; the CSV header (name,breite,...)
+     //: is read by the program and stays as it is.
      QT_TRANSLATE_NOOP("Usage",
                        "ohne Fenster die Sonnenparallaxe aus den Kontaktzeiten\n"
                        "von JAHR oder aus eigenen Zeiten in DATEI (CSV mit\n"

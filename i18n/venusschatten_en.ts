@@ -302,7 +302,6 @@ positions, in every use: picture, film, --map,
     </message>
     <message>
         <source>B,L</source>
-        <extracomment>The words in brackets (ganz ... keiner) are printed as they are in every language: programs read them. Keep them German.</extracomment>
         <translation>LAT,LON</translation>
     </message>
     <message>
@@ -312,6 +311,7 @@ oder in der Landessprache (München, Moskau, Warszawa;
 CITYNAME.DAT); im Batch-Betrieb werden seine
 Kontaktzeiten und was vom Transit zu sehen ist (ganz,
 Beginn, Ende, Beginn+Ende, Mitte, keiner) ausgegeben</source>
+        <extracomment>The words in brackets (ganz ... keiner) are printed as they are in every language: programs read them. Keep them German.</extracomment>
         <translation>place in degrees (north and east positive), e.g.
 52.52,13.40, or the name of a city of CITY.DAT, also in
 German or in the country&apos;s language (München, Moskau,
@@ -438,7 +438,6 @@ seconds. Stands alone</translation>
     </message>
     <message>
         <source>JAHR|DATEI</source>
-        <extracomment>Kontakt I bis IV = contact I to IV; the CSV header (name,breite,...) is read by the program and stays as it is.</extracomment>
         <translation>YEAR|FILE</translation>
     </message>
     <message>
@@ -447,6 +446,7 @@ von JAHR oder aus eigenen Zeiten in DATEI (CSV mit
 name,breite,laenge,kontakt,ut; Grad, Ost positiv,
 Kontakt I bis IV, UT als JJJJ-MM-TTTHH:MM:SS), mit
 Astronomischer Einheit und Restfehlern. Steht allein</source>
+        <extracomment>Kontakt I bis IV = contact I to IV; the CSV header (name,breite,...) is read by the program and stays as it is.</extracomment>
         <translation>without a window, the solar parallax from the contact
 times of YEAR or from your own times in FILE (CSV with
 name,breite,laenge,kontakt,ut; degrees, east positive,
