@@ -65,6 +65,10 @@ TEST(LanguageTest, TheLocaleChoosesTheLanguage)
         {"LC_ALL=de_AT.UTF-8 LC_MESSAGES=en_US.UTF-8 LANG=en_US.UTF-8", "de"},
         {"LC_ALL=C LANG=en_US.UTF-8", "de"},
         {"LC_ALL=POSIX LC_MESSAGES=fr_FR.UTF-8", "de"},
+        // Qt lets the first language of LANGUAGE speak, as gettext does,
+        // except under the C locale.
+        {"LANGUAGE=en LANG=de_DE.UTF-8", "en"},
+        {"LANGUAGE=de LANG=en_US.UTF-8", "de"},
         {"LANGUAGE=en LANG=C", "de"},
     };
     for (const auto& c : cases)
