@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "base/Errors.h"
+#include "base/Translation.h"
 #include "expeditions/Reduction.h"
 #include "files/ProgramFolders.h"
 #include "graphics/Eingabe.h"
@@ -25,8 +26,9 @@ std::vector<TObservation> HistoricalYear(const std::string& option, int32_t year
 {
     std::vector<TObservation> rows = HistoricalObservations(DataFilePath(ExpeditionsFile), year);
     if (rows.empty())
-        throw std::invalid_argument(option + " " + std::to_string(year) + ": keine Beobachtungen dieses Jahres in " +
-                                    ExpeditionsFile + " (es gibt 1761, 1769 und 1874)");
+        throw std::invalid_argument(Filled(
+            TrUtf8("ExpeditionsBatch", "%1 %2: keine Beobachtungen dieses Jahres in %3 (es gibt 1761, 1769 und 1874)"),
+            {option, std::to_string(year), ExpeditionsFile}));
     return rows;
 }
 
@@ -34,7 +36,8 @@ std::vector<std::string> ReplayOutput(const std::string& value)
 {
     const std::optional<int32_t> year = YearOf(value);
     if (!year)
-        throw std::invalid_argument(std::string(ReplayOption) + " " + value + ": erwartet ein Jahr, z. B. 1769");
+        throw std::invalid_argument(
+            Filled(TrUtf8("ExpeditionsBatch", "%1 %2: erwartet ein Jahr, z. B. 1769"), {ReplayOption, value}));
     return ReplayLines(Replay(HistoricalYear(ReplayOption, *year)));
 }
 

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -13,9 +14,11 @@
 #include <stdexcept>
 
 #include <QApplication>
+#include <QCoreApplication>
 
 #include "astro/PrecisePositions.h"
 #include "base/Errors.h"
+#include "base/Translation.h"
 #include "base/Windows1252.h"
 #include "earthmap/MapDrawing.h"
 #include "earthmap/MapFiles.h"
@@ -29,6 +32,7 @@
 #include "graphics/DrawingKernel.h"
 #include "graphics/Eingabe.h"
 #include "graphics/FensterGraf.h"
+#include "language/Language.h"
 #include "places/Cities.h"
 #include "places/LocalClock.h"
 #include "simulation/EntryRange.h"
@@ -61,7 +65,8 @@ int32_t ParseSizePart(const std::string& option, const std::string& text, const 
     }
     // The GIF format stores sizes in 16 bits.
     if (used != text.size() || value < 1 || value > 65535)
-        throw std::invalid_argument(option + " " + whole + ": erwartet BREITExHÖHE mit ganzen Zahlen von 1 bis 65535");
+        throw std::invalid_argument(Filled(
+            TrUtf8("Program", "%1 %2: erwartet BREITExHÖHE mit ganzen Zahlen von 1 bis 65535"), {option, whole}));
     return static_cast<int32_t>(value);
 }
 
@@ -69,8 +74,9 @@ int32_t ParseSizePart(const std::string& option, const std::string& text, const 
 std::string ZoneOption(const std::string& name)
 {
     if (!IsKnownZone(name))
-        throw std::invalid_argument("--zone " + name +
-                                    ": unbekannte Zeitzone (ein IANA-Name wie Europe/Berlin wird erwartet)");
+        throw std::invalid_argument(
+            Filled(TrUtf8("Program", "--zone %1: unbekannte Zeitzone (ein IANA-Name wie Europe/Berlin wird erwartet)"),
+                   {name}));
     return name;
 }
 
@@ -78,9 +84,9 @@ std::string ZoneOption(const std::string& name)
 void ParsePlace(const std::string& text, TProgramOptions& options)
 {
     const auto fail = [&text]() {
-        throw std::invalid_argument("--place " + text +
-                                    ": erwartet BREITE,LÄNGE in Grad, z. B. 52.52,13.40 "
-                                    "(Süd und West negativ)");
+        throw std::invalid_argument(Filled(
+            TrUtf8("Program", "--place %1: erwartet BREITE,LÄNGE in Grad, z. B. 52.52,13.40 (Süd und West negativ)"),
+            {text}));
     };
     const size_t comma = text.find(',');
     // The names of CITY.DAT hold no comma.
@@ -111,9 +117,9 @@ void ParseTransitYears(const std::string& from, const std::string& to, TProgramO
         good = good && ParseReal(texts[i], years[i]) == 0 && years[i] == std::floor(years[i]) &&
                years[i] >= FirstCatalogueYear && years[i] <= LastCatalogueYear;
     if (!good || years[0] > years[1])
-        throw std::invalid_argument("--transits " + from + " " + to + ": erwartet VON BIS, ganze Jahre von " +
-                                    std::to_string(FirstCatalogueYear) + " bis " + std::to_string(LastCatalogueYear) +
-                                    ", VON nicht nach BIS");
+        throw std::invalid_argument(Filled(
+            TrUtf8("Program", "--transits %1 %2: erwartet VON BIS, ganze Jahre von %3 bis %4, VON nicht nach BIS"),
+            {from, to, std::to_string(FirstCatalogueYear), std::to_string(LastCatalogueYear)}));
     options.Transits = true;
     options.TransitsFrom = static_cast<int32_t>(years[0]);
     options.TransitsTo = static_cast<int32_t>(years[1]);
@@ -126,7 +132,8 @@ TPlanet ParsePlanet(const std::string& name)
         return TPlanet::Venus;
     if (name == "merkur")
         return TPlanet::Mercury;
-    throw std::invalid_argument("--planet " + name + ": unbekannter Planet, erwartet venus oder merkur");
+    throw std::invalid_argument(
+        Filled(TrUtf8("Program", "--planet %1: unbekannter Planet, erwartet venus oder merkur"), {name}));
 }
 
 // "BxH" of --size and --window.
@@ -134,7 +141,8 @@ void ParseSize(const std::string& option, const std::string& text, int32_t& widt
 {
     const size_t x = text.find_first_of("xX");
     if (x == std::string::npos)
-        throw std::invalid_argument(option + " " + text + ": erwartet BREITExHÖHE, z. B. 1280x1024");
+        throw std::invalid_argument(
+            Filled(TrUtf8("Program", "%1 %2: erwartet BREITExHÖHE, z. B. 1280x1024"), {option, text}));
     width = ParseSizePart(option, text.substr(0, x), text);
     height = ParseSizePart(option, text.substr(x + 1), text);
 }
@@ -155,17 +163,17 @@ std::vector<std::string> TakeOptionValues(const TOptionDescription& option, cons
 {
     const auto takeNext = [&]() -> std::string {
         if (at + 1 >= arguments.size())
-            throw std::invalid_argument(name + ": der Wert fehlt");
+            throw std::invalid_argument(Filled(TrUtf8("Program", "%1: der Wert fehlt"), {name}));
         // "--day --batch" would swallow the next option; a negative
         // number such as "-500" starts with one dash only.
         if (arguments[at + 1].starts_with("--"))
-            throw std::invalid_argument(name + ": der Wert fehlt (\"" + arguments[at + 1] +
-                                        "\" ist eine Option; ein Name, der so beginnt, als ./" + arguments[at + 1] +
-                                        ")");
+            throw std::invalid_argument(Filled(
+                TrUtf8("Program", "%1: der Wert fehlt (\"%2\" ist eine Option; ein Name, der so beginnt, als ./%2)"),
+                {name, arguments[at + 1]}));
         return arguments[++at];
     };
     if (attached && (option.Values == EOptionValues::None || option.Values == EOptionValues::Two))
-        throw std::invalid_argument(name + " nimmt keinen Wert");
+        throw std::invalid_argument(Filled(TrUtf8("Program", "%1 nimmt keinen Wert"), {name}));
     switch (option.Values) {
     case EOptionValues::None:
         return {};
@@ -179,7 +187,8 @@ std::vector<std::string> TakeOptionValues(const TOptionDescription& option, cons
         return {};
     case EOptionValues::Two:
         if (at + 2 >= arguments.size())
-            throw std::invalid_argument(name + ": erwartet " + option.Argument + ", z. B. " + name + " 1600 2200");
+            throw std::invalid_argument(
+                Filled(TrUtf8("Program", "%1: erwartet %2, z. B. %1 1600 2200"), {name, OptionArgument(option)}));
         at += 2;
         return {arguments[at - 1], arguments[at]};
     }
@@ -190,15 +199,18 @@ std::vector<std::string> TakeOptionValues(const TOptionDescription& option, cons
 std::string FileName(const std::string& name, const std::string& file)
 {
     if (file.empty())
-        throw std::invalid_argument(name + ": der Dateiname ist leer");
+        throw std::invalid_argument(Filled(TrUtf8("Program", "%1: der Dateiname ist leer"), {name}));
     return file;
 }
 
 // ---- the exports: GeoJSON, KML, iCalendar ----
 
-constexpr char GeoJsonWhat[] = "Die GeoJSON-Datei";
-constexpr char KmlWhat[] = "Die KML-Datei";
-constexpr char IcsWhat[] = "Die Kalenderdatei";
+// What the messages about an output call it (Windows-1252, translated where used).
+constexpr char GeoJsonWhat[] = QT_TRANSLATE_NOOP("Program", "Die GeoJSON-Datei");
+constexpr char KmlWhat[] = QT_TRANSLATE_NOOP("Program", "Die KML-Datei");
+constexpr char IcsWhat[] = QT_TRANSLATE_NOOP("Program", "Die Kalenderdatei");
+constexpr char GifWhat[] = QT_TRANSLATE_NOOP("Program", "Die GIF-Datei");
+constexpr char FilmWhat[] = QT_TRANSLATE_NOOP("Program", "Der Film");
 
 // The first export asked for, as a picture of the batch run; nullptr for none.
 const char* ExportOption(const TProgramOptions& options)
@@ -209,10 +221,16 @@ const char* ExportOption(const TProgramOptions& options)
                                         : nullptr;
 }
 
+// "--film: nur zusammen mit --batch" (UTF-8).
+std::string OnlyWith(const std::string& option, const std::string& other)
+{
+    return Filled(TrUtf8("Program", "%1: nur zusammen mit %2"), {option, other});
+}
+
 void RefuseExportsWithoutBatch(const TProgramOptions& options)
 {
     if (const char* const option = ExportOption(options); option && !options.Batch)
-        throw std::invalid_argument(std::string(option) + ": nur zusammen mit --batch");
+        throw std::invalid_argument(OnlyWith(option, "--batch"));
 }
 
 // The map's colours, from the palette the map on the screen draws with.
@@ -252,9 +270,10 @@ TLocalCircumstances CalendarPlace(const TProgramOptions& options)
         char place[64];
         std::snprintf(place, sizeof place, "%.4Lf,%.4Lf", options.PlaceLatitude, options.PlaceLongitude);
         const std::string name = options.PlaceCity.empty() ? place : Windows1252FromUtf8(options.PlaceCity);
-        throw std::runtime_error("--ics: am Ort " + name +
-                                 " gibt es nahe dem Zeitpunkt keinen Kontakt eines Transits; keine Kalenderdatei "
-                                 "geschrieben");
+        throw std::runtime_error(Filled(Tr("Program",
+                                           "--ics: am Ort %1 gibt es nahe dem Zeitpunkt keinen Kontakt "
+                                           "eines Transits; keine Kalenderdatei geschrieben"),
+                                        {name}));
     }
     c.PlaceName = Utf8FromWindows1252(NearestCityName(CurrentRun().PickedPlace));
     return c;
@@ -266,12 +285,12 @@ void WriteExports(const TProgramOptions& options, const TLocalCircumstances* cal
     if (!options.GeoJsonFile.empty() || !options.KmlFile.empty()) {
         const TTransitMap map = TransitMapOf(TransitDate, TransitTime, ModelInUse(), PlanetInUse());
         if (!options.GeoJsonFile.empty())
-            WriteExportFile(options.GeoJsonFile, GeoJsonWhat, GeoJsonOf(map));
+            WriteExportFile(options.GeoJsonFile, Tr("Program", GeoJsonWhat), GeoJsonOf(map));
         if (!options.KmlFile.empty())
-            WriteExportFile(options.KmlFile, KmlWhat, KmlOf(map, WorldMapColours()));
+            WriteExportFile(options.KmlFile, Tr("Program", KmlWhat), KmlOf(map, WorldMapColours()));
     }
     if (calendarPlace)
-        WriteExportFile(options.IcsFile, IcsWhat,
+        WriteExportFile(options.IcsFile, Tr("Program", IcsWhat),
                         CalendarOf(*calendarPlace, PlanetInUse(), {TerminalModelLine()}, UtcNowStamp()));
 }
 
@@ -355,6 +374,14 @@ void SetOption(EProgramOption option, const std::string& name, const std::vector
     case EProgramOption::Version:
         options.Version = true;
         break;
+    case EProgramOption::Language:
+        // Chosen before the other options are read (LanguageAsked), so that
+        // their messages speak it too.
+        if (!LanguageNamed(values[0]))
+            throw std::invalid_argument(
+                Filled(TrUtf8("Program", "%1 %2: unbekannte Sprache, erwartet de oder en"), {name, values[0]}));
+        options.Language = values[0];
+        break;
     case EProgramOption::GeoJson:
         options.GeoJsonFile = FileName(name, values[0]);
         break;
@@ -389,17 +416,14 @@ void ProtectProgramInputs(const std::string& executablePath)
 // both are refused before anything is written.
 void RefuseSharedOutputs(const TProgramOptions& options)
 {
-    const std::pair<const std::string*, const char*> written[] = {{&options.SnapshotFile, "Die GIF-Datei"},
-                                                                  {&options.FilmFile, "Der Film"},
-                                                                  {&options.MapFile, "Die GIF-Datei"},
-                                                                  {&options.ViewFile, "Die GIF-Datei"},
-                                                                  {&options.GeoJsonFile, GeoJsonWhat},
-                                                                  {&options.KmlFile, KmlWhat},
-                                                                  {&options.IcsFile, IcsWhat}};
+    const std::pair<const std::string*, const char*> written[] = {
+        {&options.SnapshotFile, GifWhat}, {&options.FilmFile, FilmWhat},       {&options.MapFile, GifWhat},
+        {&options.ViewFile, GifWhat},     {&options.GeoJsonFile, GeoJsonWhat}, {&options.KmlFile, KmlWhat},
+        {&options.IcsFile, IcsWhat}};
     for (const auto& [name, what] : written)
         if (!name->empty())
-            RefuseProtectedInput(*name, what);
-    const std::pair<std::string, std::string> outputs[] = {{"das Protokoll", OutputPath(ReportFileName)},
+            RefuseProtectedInput(*name, Tr("Program", what));
+    const std::pair<std::string, std::string> outputs[] = {{Tr("Program", "das Protokoll"), OutputPath(ReportFileName)},
                                                            {"--snapshot", options.SnapshotFile},
                                                            {"--film", options.FilmFile},
                                                            {"--map", options.MapFile},
@@ -411,8 +435,9 @@ void RefuseSharedOutputs(const TProgramOptions& options)
         for (std::size_t j = i + 1; j < std::size(outputs); ++j)
             if (!outputs[i].second.empty() && !outputs[j].second.empty() &&
                 SameOutputFile(outputs[i].second, outputs[j].second))
-                throw std::invalid_argument(outputs[i].first + " und " + outputs[j].first + " nennen dieselbe Datei " +
-                                            QuotedFileName(outputs[j].second) + "; bitte verschiedene Namen w\xE4hlen");
+                throw std::invalid_argument(
+                    Filled(Tr("Program", "%1 und %2 nennen dieselbe Datei %3; bitte verschiedene Namen wählen"),
+                           {outputs[i].first, outputs[j].first, QuotedFileName(outputs[j].second)}));
 }
 
 // What drawing and saving the world map takes beyond the screen, measured:
@@ -432,10 +457,11 @@ void RequireWorldMapMemory(const TProgramOptions& options)
     if (probe)
         static_cast<volatile char*>(probe.get())[0] = 0;
     else
-        throw std::runtime_error("F\xFCr die Weltkarte von " + std::to_string(options.Width) + " x " +
-                                 std::to_string(options.Height) + " Pixeln (" + std::to_string(bytes >> 20) +
-                                 " MB) reicht der Arbeitsspeicher nicht; bitte eine kleinere Bildgr\xF6\xDF"
-                                 "e w\xE4hlen.");
+        throw std::runtime_error(
+            Filled(Tr("Program",
+                      "Für die Weltkarte von %1 x %2 Pixeln (%3 MB) reicht der "
+                      "Arbeitsspeicher nicht; bitte eine kleinere Bildgröße wählen."),
+                   {std::to_string(options.Width), std::to_string(options.Height), std::to_string(bytes >> 20)}));
 }
 
 // The installed data beside the executable and the folder for the output.
@@ -466,8 +492,15 @@ std::string RefusedPreciseYear(bool precise)
 {
     if (!precise || (TransitDate.Year >= FirstPreciseYear && TransitDate.Year <= LastPreciseYear))
         return {};
-    return "--precise: genaue \xD6rter (VSOP87) gibt es nur f\xFCr die Jahre " + std::to_string(FirstPreciseYear) +
-           " bis " + std::to_string(LastPreciseYear) + ", nicht f\xFCr " + std::to_string(TransitDate.Year);
+    return Filled(
+        Tr("Program", "--precise: genaue Örter (VSOP87) gibt es nur für die Jahre %1 bis %2, nicht für %3"),
+        {std::to_string(FirstPreciseYear), std::to_string(LastPreciseYear), std::to_string(TransitDate.Year)});
+}
+
+// "\"x\" ist keine gültige Zahl" for the entered text (Windows-1252).
+std::string NotANumber(const std::string& text)
+{
+    return Filled(Tr("Program", "\"%1\" ist keine gültige Zahl"), {text});
 }
 
 // --cities: the table for the moment of the date options, in the model asked for.
@@ -480,7 +513,7 @@ int PrintCityTable(const TProgramOptions& options)
     ScaleText = options.Texts.Scale;
     std::string failed;
     if (!ParseEnteredTexts(failed))
-        throw std::invalid_argument("\"" + Utf8FromWindows1252(failed) + "\" ist keine gültige Zahl");
+        throw std::invalid_argument(Utf8FromWindows1252(NotANumber(failed)));
     if (const std::string refusal = RefusedPreciseYear(
             ModelFor(options.Apparent ? TModel::Precise : TModel::Series, options.Planet) == TModel::Precise);
         !refusal.empty())
@@ -498,6 +531,7 @@ int PrintCityTable(const TProgramOptions& options)
 TProgramOptions ParseCommandLine(const std::vector<std::string>& arguments)
 {
     TProgramOptions options;
+    size_t languageWords = 0;
     for (size_t i = 0; i < arguments.size(); ++i) {
         std::string name = arguments[i];
         std::optional<std::string> attached;
@@ -507,15 +541,21 @@ TProgramOptions ParseCommandLine(const std::vector<std::string>& arguments)
         }
         const TOptionDescription* const option = FindProgramOption(name);
         if (!option)
-            throw std::invalid_argument(name + ": unbekannte Option (--help zeigt alle)");
+            throw std::invalid_argument(Filled(TrUtf8("Program", "%1: unbekannte Option (--help zeigt alle)"), {name}));
+        const size_t first = i;
         SetOption(option->Option, name, TakeOptionValues(*option, name, attached, arguments, i), options);
+        if (option->Option == EProgramOption::Language)
+            languageWords += i - first + 1;
     }
-    if (options.Expeditions && arguments.size() > 2)
-        throw std::invalid_argument(options.Expeditions->Option + ": steht allein, ohne weitere Optionen");
+    // The language is no output of its own: it may go with any request.
+    if (options.Expeditions && arguments.size() - languageWords > 2)
+        throw std::invalid_argument(
+            Filled(TrUtf8("Program", "%1: steht allein, ohne weitere Optionen"), {options.Expeditions->Option}));
     // A list is printed instead of a picture: both together would leave one
     // of them undone.
     if (options.Transits && options.Cities)
-        throw std::invalid_argument("--transits und --cities schließen sich aus: bitte eine Liste nach der anderen");
+        throw std::invalid_argument(
+            TrUtf8("Program", "--transits und --cities schließen sich aus: bitte eine Liste nach der anderen"));
     const char* const list = options.Transits ? "--transits" : options.Cities ? "--cities" : nullptr;
     const char* const picture = options.Batch                   ? "--batch"
                                 : !options.SnapshotFile.empty() ? "--snapshot"
@@ -524,20 +564,21 @@ TProgramOptions ParseCommandLine(const std::vector<std::string>& arguments)
                                 : !options.ViewFile.empty()     ? "--view"
                                                                 : ExportOption(options);
     if (list && picture)
-        throw std::invalid_argument(std::string(list) + " und " + picture +
-                                    " schließen sich aus: die Liste entsteht ohne Bilder und Protokoll");
+        throw std::invalid_argument(
+            Filled(TrUtf8("Program", "%1 und %2 schließen sich aus: die Liste entsteht ohne Bilder und Protokoll"),
+                   {list, picture}));
     // The interactive program writes its films with the key "g".
     if (!options.FilmFile.empty() && !options.Batch)
-        throw std::invalid_argument("--film: nur zusammen mit --batch");
+        throw std::invalid_argument(OnlyWith("--film", "--batch"));
     if (!options.MapFile.empty() && !options.Batch)
-        throw std::invalid_argument("--map: nur zusammen mit --batch");
+        throw std::invalid_argument(OnlyWith("--map", "--batch"));
     if (!options.ViewFile.empty() && !options.Batch)
-        throw std::invalid_argument("--view: nur zusammen mit --batch");
+        throw std::invalid_argument(OnlyWith("--view", "--batch"));
 
     RefuseExportsWithoutBatch(options);
     // A batch run opens no window; its screen is --size.
     if (options.Windowed && options.Batch)
-        throw std::invalid_argument("--window: nicht zusammen mit --batch (dort gilt --size)");
+        throw std::invalid_argument(TrUtf8("Program", "--window: nicht zusammen mit --batch (dort gilt --size)"));
     return options;
 }
 
@@ -577,9 +618,13 @@ void ResolvePlaceCity(TProgramOptions& options)
         std::string names;
         for (const std::string& name : CloseCityNames(Windows1252FromUtf8(options.PlaceCity)))
             names += (names.empty() ? "" : ", ") + Utf8FromWindows1252(name);
-        throw std::invalid_argument("--place " + options.PlaceCity +
-                                    ": keine Stadt dieses Namens in CITY.DAT oder CITYNAME.DAT" +
-                                    (names.empty() ? std::string() : "; ähnlich: " + names));
+        throw std::invalid_argument(
+            names.empty()
+                ? Filled(TrUtf8("Program", "--place %1: keine Stadt dieses Namens in CITY.DAT oder CITYNAME.DAT"),
+                         {options.PlaceCity})
+                : Filled(TrUtf8("Program",
+                                "--place %1: keine Stadt dieses Namens in CITY.DAT oder CITYNAME.DAT; ähnlich: %2"),
+                         {options.PlaceCity, names}));
     }
     options.PlaceGiven = true;
     options.PlaceLatitude = city.Place.Latitude * 180 / Pi;
@@ -616,12 +661,12 @@ void RunBatch(const std::string& executablePath, const TProgramOptions& options)
     RefuseSharedOutputs(options);
     RequireWorldMapMemory(options);
     if (!options.IcsFile.empty() && !options.PlaceGiven)
-        throw std::invalid_argument("--ics: nur zusammen mit --place (der Ort des Kalenders)");
+        throw std::invalid_argument(Tr("Program", "--ics: nur zusammen mit --place (der Ort des Kalenders)"));
 
     ShowStartScreen();
     std::string failed;
     if (!ParseEnteredTexts(failed))
-        throw std::invalid_argument("\"" + failed + "\" ist keine g\xFCltige Zahl");
+        throw std::invalid_argument(NotANumber(failed));
     if (const std::string refusal = RefusedEntry(TransitDate, TransitTime, Scale); !refusal.empty())
         throw std::invalid_argument(refusal);
     if (const std::string refusal = RefusedPreciseYear(
@@ -630,7 +675,8 @@ void RunBatch(const std::string& executablePath, const TProgramOptions& options)
         throw std::invalid_argument(refusal);
     // A view that cannot be drawn is refused before anything is written.
     if (!options.ViewFile.empty() && !options.PlaceGiven)
-        throw std::invalid_argument("--view: nur zusammen mit --place (die Ansicht zeigt die Sonne von einem Ort aus)");
+        throw std::invalid_argument(
+            Tr("Program", "--view: nur zusammen mit --place (die Ansicht zeigt die Sonne von einem Ort aus)"));
     if (!options.ViewFile.empty())
         if (const std::string refusal = LocalViewRefusal({TransitDate, TransitTime}); !refusal.empty())
             throw std::invalid_argument(refusal);
@@ -662,17 +708,20 @@ void RunBatch(const std::string& executablePath, const TProgramOptions& options)
     }
     WriteExports(options, calendarPlace ? &*calendarPlace : nullptr);
     // File names are the terminal's own text (UTF-8).
-    std::cout << "Protokoll: " << OutputPath(ReportFileName) << "\nBild: " << picture << "\n";
+    std::cout << Filled(TrUtf8("Program", "Protokoll: %1"), {OutputPath(ReportFileName)}) << "\n"
+              << Filled(TrUtf8("Program", "Bild: %1"), {picture}) << "\n";
     if (frames > 0)
-        std::cout << "Film: " << options.FilmFile << " (" << frames << " Bilder)\n";
-    if (!options.MapFile.empty())
-        std::cout << "Karte: " << options.MapFile << "\n";
-    if (!options.ViewFile.empty())
-        std::cout << "Ansicht: " << options.ViewFile << "\n";
-    for (const auto& [label, file] : {std::pair{"GeoJSON: ", &options.GeoJsonFile},
-                                      std::pair{"KML: ", &options.KmlFile}, std::pair{"Kalender: ", &options.IcsFile}})
+        std::cout << Filled(TrUtf8("Program", "Film: %1 (%2 Bilder)"), {options.FilmFile, std::to_string(frames)})
+                  << "\n";
+    const std::pair<const char*, const std::string*> written[] = {
+        {QT_TRANSLATE_NOOP("Program", "Karte: %1"), &options.MapFile},
+        {QT_TRANSLATE_NOOP("Program", "Ansicht: %1"), &options.ViewFile},
+        {QT_TRANSLATE_NOOP("Program", "GeoJSON: %1"), &options.GeoJsonFile},
+        {QT_TRANSLATE_NOOP("Program", "KML: %1"), &options.KmlFile},
+        {QT_TRANSLATE_NOOP("Program", "Kalender: %1"), &options.IcsFile}};
+    for (const auto& [line, file] : written)
         if (!file->empty())
-            std::cout << label << *file << "\n";
+            std::cout << Filled(TrUtf8("Program", line), {*file}) << "\n";
     if (options.PlaceGiven) {
         TLocalCircumstances c =
             ComputeLocalCircumstances(CurrentRun().PickedPlace, TransitDate, TransitTime, ModelInUse(), PlanetInUse());
@@ -686,9 +735,9 @@ void RunBatch(const std::string& executablePath, const TProgramOptions& options)
 
 namespace {
 
-constexpr char OutOfMemoryMessage[] =
-    "der Arbeitsspeicher reicht nicht; bitte eine kleinere Bildgr\xF6\xDF"
-    "e (--size) w\xE4hlen oder Programme beenden";
+constexpr char OutOfMemoryMessage[] = QT_TRANSLATE_NOOP(
+    "Program",
+    "der Arbeitsspeicher reicht nicht; bitte eine kleinere Bildgröße (--size) wählen oder Programme beenden");
 
 // The program's own messages are Windows-1252; the terminal gets them once
 // converted, file names in their own characters.
@@ -701,16 +750,20 @@ void PrintError(const std::string& windows1252)
 // Qt's fatal message, which would abort the program with a core dump.
 bool StartingWindowSystem = true;
 QtMessageHandler QtDefaultHandler = nullptr;
+// The message in the language of the run, made while the command line is
+// read: the window system fails inside QApplication's constructor, before
+// its translators can be installed.
+std::string NoDisplayText;
 
-constexpr char NoDisplayMessage[] =
-    "kein Bildschirm erreichbar; bitte --batch verwenden (Bilder ohne Fenster) oder DISPLAY setzen";
+constexpr char NoDisplayMessage[] = QT_TRANSLATE_NOOP(
+    "Program", "kein Bildschirm erreichbar; bitte --batch verwenden (Bilder ohne Fenster) oder DISPLAY setzen");
 
 void EndOnFatalWindowSystemMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     // Qt's notes on the way to that end would only bury the one line.
     if (StartingWindowSystem) {
         if (type == QtFatalMsg) {
-            std::cerr << "venusschatten: " << NoDisplayMessage
+            std::cerr << "venusschatten: " << NoDisplayText
                       << " (DISPLAY=" << qEnvironmentVariable("DISPLAY").toStdString() << ")\n";
             std::_Exit(1);
         }
@@ -734,15 +787,38 @@ bool DisplayReachable()
                            : platform.empty()                ? x11 || wayland
                                                              : true;
     if (!reachable)
-        std::cerr << "venusschatten: " << NoDisplayMessage << "\n";
+        std::cerr << "venusschatten: " << NoDisplayText << "\n";
     return reachable;
 }
 
-int RunProgram(int argc, char** argv)
+// The language of --sprache (or --lang; the last one given), read before the
+// other options so that their messages, --help included, speak it; else the
+// locale's. An unknown value is left to the parser, which names it.
+ELanguage LanguageAsked(const std::vector<std::string>& arguments)
 {
-    TProgramOptions options;
+    std::optional<ELanguage> asked;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const size_t eq = arguments[i].find('=');
+        const TOptionDescription* const option = FindProgramOption(arguments[i].substr(0, eq));
+        if (!option || option->Option != EProgramOption::Language)
+            continue;
+        const std::string value = eq != std::string::npos    ? arguments[i].substr(eq + 1)
+                                  : i + 1 < arguments.size() ? arguments[i + 1]
+                                                             : "";
+        if (const std::optional<ELanguage> language = LanguageNamed(value))
+            asked = language;
+    }
+    return asked.value_or(SystemLanguage());
+}
+
+// Reads the command line and answers what needs no window (--help, the
+// lists, option errors); the exit code when that was all, else nothing and
+// the options of the run.
+std::optional<int> AnswerCommandLine(const std::vector<std::string>& arguments, const std::string& path,
+                                     TProgramOptions& options)
+{
     try {
-        options = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+        options = ParseCommandLine(arguments);
     } catch (const std::invalid_argument& e) {
         std::cerr << "venusschatten: " << e.what() << "\n";
         return 2;
@@ -756,14 +832,13 @@ int RunProgram(int argc, char** argv)
         return 0;
     }
     if (options.Expeditions)
-        return RunExpeditionsRequest(*options.Expeditions, ExecutablePath(argc > 0 ? argv[0] : nullptr));
+        return RunExpeditionsRequest(*options.Expeditions, path);
     if (options.Transits) {
         // A failure to write is reported once, when standard output is closed.
         for (const std::string& line : TransitCatalogue(options.TransitsFrom, options.TransitsTo, options.Planet))
             std::cout << line << "\n";
         return 0;
     }
-    const std::string path = ExecutablePath(argc > 0 ? argv[0] : nullptr);
     // Every data file is looked for in the same folders in every mode, the
     // city of --place and the table of --cities too.
     SetInstalledDataFolder(InstalledDataFolderFor(path));
@@ -779,17 +854,42 @@ int RunProgram(int argc, char** argv)
         std::cerr << "venusschatten: " << e.what() << "\n";
         return 2;
     } catch (const std::bad_alloc&) {
-        PrintError(OutOfMemoryMessage);
+        PrintError(Tr("Program", OutOfMemoryMessage));
         return 1;
     } catch (const std::exception& e) {
         PrintError(e.what());
         return 1;
+    }
+    NoDisplayText = TrUtf8("Program", NoDisplayMessage);
+    return std::nullopt;
+}
+
+int RunProgram(int argc, char** argv)
+{
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const std::string path = ExecutablePath(argc > 0 ? argv[0] : nullptr);
+    TLanguageCatalogues catalogues;
+    TProgramOptions options;
+    {
+        // The command line is answered in the run's language before any
+        // window: a plain application object carries the translators until
+        // the run makes its graphical one.
+        QCoreApplication commandLine(argc, argv);
+        // Qt takes the C library's locale from the environment; the numbers
+        // of the lists, the report and the exports are read by programs and
+        // keep their decimal point in every locale.
+        std::setlocale(LC_NUMERIC, "C");
+        catalogues.Load(LanguageAsked(arguments), path);
+        catalogues.Install();
+        if (const std::optional<int> code = AnswerCommandLine(arguments, path, options))
+            return *code;
     }
     if (options.Batch) {
         // Headless whatever the environment says: no window, no dialog.
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qInstallMessageHandler(KeepOnlyCriticalQtMessages);
         QApplication app(argc, argv);
+        catalogues.Install();
         FindProgramFolders(path);
         try {
             RunBatch(path, options);
@@ -797,7 +897,7 @@ int RunProgram(int argc, char** argv)
             PrintError(e.what());
             return 2;
         } catch (const std::bad_alloc&) {
-            PrintError(OutOfMemoryMessage);
+            PrintError(Tr("Program", OutOfMemoryMessage));
             return 1;
         } catch (const std::exception& e) {
             PrintError(e.what());
@@ -810,6 +910,7 @@ int RunProgram(int argc, char** argv)
         return 1;
     QApplication app(argc, argv);
     StartingWindowSystem = false;
+    catalogues.Install();
     FindProgramFolders(path);
     if (options.Windowed)
         StartProgram(path, options.Texts, options.WindowWidth, options.WindowHeight);
@@ -832,7 +933,8 @@ int CloseStandardOutput(int code)
     const bool closed = std::fclose(stdout) == 0;
     if (written && closed)
         return code;
-    PrintError("Die Standardausgabe kann nicht geschrieben werden: " + FileErrorReason(written ? errno : error));
+    PrintError(Filled(Tr("Program", "Die Standardausgabe kann nicht geschrieben werden: %1"),
+                      {FileErrorReason(written ? errno : error)}));
     return code == 0 ? 1 : code;
 }
 

@@ -33,6 +33,9 @@ struct TProgramOptions {
     bool Cities = false;                                // list every city's contacts for the entered moment
     // --zone: the IANA zone of every place's local times; empty: each place's own.
     std::string Zone;
+    // --sprache, --lang: "de" or "en"; empty for the locale's language. Read
+    // once more before the other options (their messages speak it).
+    std::string Language;
     bool Help = false;
     bool Version = false;
     bool Transits = false;  // list the transits of the years TransitsFrom to TransitsTo

@@ -1,7 +1,8 @@
 #pragma once
 // The program's options in one table, from which the parser, the --help text
 // and the manual page are all written, so that no option is known to one of
-// them only. Texts are German, UTF-8.
+// them only. Texts are German, UTF-8, and marked for translation: --help and
+// the manual page give them in the language in use.
 
 #include <span>
 #include <string>
@@ -35,6 +36,7 @@ enum class EProgramOption {
     Parallax,
     Help,
     Version,
+    Language,
     GeoJson,
     Kml,
     Calendar
@@ -69,6 +71,9 @@ struct TKeyDescription {
 
 // The keys and the mouse of the running program, for the manual page.
 std::span<const TKeyDescription> ProgramKeyTable();
+
+// An option's argument ("FILE") in the language in use; empty for none.
+std::string OptionArgument(const TOptionDescription& option);
 
 // The --help text.
 std::string HelpText();

@@ -16,6 +16,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The text is drawn in the Liberation fonts, which no library links. (Qt's
 # platform plugins for X11 and the headless batch run come with libqt6gui6.)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+# Qt's own German, for the buttons of Qt's dialogs in a German run; without
+# it they are English and the program works as before.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 # CPack puts the summary on the first line and indents the rest itself.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "venusschatten computes the positions of the Sun and of Venus for a chosen
@@ -23,7 +26,8 @@ moment and draws the Earth as a globe, seen from the Sun, with the shadow of
 Venus over it. It writes a report, saves snapshots and films as GIF pictures,
 lists the contact times for a place picked on the globe or for a city named
 in German or English, finds the transits of five thousand years and draws a
-world map of where each phase of a transit is seen. German texts.")
+world map of where each phase of a transit is seen. German and English
+texts, chosen by the locale.")
 
 # What Debian asks of every package: the copyright in its machine-readable
 # form, the changelog compressed, and the reason for the files lintian would

@@ -2,11 +2,790 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>ExpeditionsBatch</name>
+    <message>
+        <source>%1 %2: keine Beobachtungen dieses Jahres in %3 (es gibt 1761, 1769 und 1874)</source>
+        <translation>%1 %2: no observations of that year in %3 (there are 1761, 1769 and 1874)</translation>
+    </message>
+    <message>
+        <source>%1 %2: erwartet ein Jahr, z. B. 1769</source>
+        <translation>%1 %2: a year is expected, e.g. 1769</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>de</source>
         <extracomment>The ISO 639-1 code of the language of this catalogue.</extracomment>
         <translation>en</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>%1 %2: erwartet BREITExHÖHE mit ganzen Zahlen von 1 bis 65535</source>
+        <translation>%1 %2: WIDTHxHEIGHT expected, whole numbers from 1 to 65535</translation>
+    </message>
+    <message>
+        <source>--zone %1: unbekannte Zeitzone (ein IANA-Name wie Europe/Berlin wird erwartet)</source>
+        <translation>--zone %1: unknown time zone (an IANA name such as Europe/Berlin is expected)</translation>
+    </message>
+    <message>
+        <source>--place %1: erwartet BREITE,LÄNGE in Grad, z. B. 52.52,13.40 (Süd und West negativ)</source>
+        <translation>--place %1: LATITUDE,LONGITUDE in degrees expected, e.g. 52.52,13.40 (south and west negative)</translation>
+    </message>
+    <message>
+        <source>--transits %1 %2: erwartet VON BIS, ganze Jahre von %3 bis %4, VON nicht nach BIS</source>
+        <translation>--transits %1 %2: FROM TO expected, whole years from %3 to %4, FROM not after TO</translation>
+    </message>
+    <message>
+        <source>--planet %1: unbekannter Planet, erwartet venus oder merkur</source>
+        <translation>--planet %1: unknown planet, venus or merkur expected</translation>
+    </message>
+    <message>
+        <source>%1 %2: erwartet BREITExHÖHE, z. B. 1280x1024</source>
+        <translation>%1 %2: WIDTHxHEIGHT expected, e.g. 1280x1024</translation>
+    </message>
+    <message>
+        <source>%1: der Wert fehlt</source>
+        <translation>%1: the value is missing</translation>
+    </message>
+    <message>
+        <source>%1: der Wert fehlt (&quot;%2&quot; ist eine Option; ein Name, der so beginnt, als ./%2)</source>
+        <translation>%1: the value is missing (&quot;%2&quot; is an option; a name that begins so, as ./%2)</translation>
+    </message>
+    <message>
+        <source>%1 nimmt keinen Wert</source>
+        <translation>%1 takes no value</translation>
+    </message>
+    <message>
+        <source>%1: erwartet %2, z. B. %1 1600 2200</source>
+        <translation>%1: %2 expected, e.g. %1 1600 2200</translation>
+    </message>
+    <message>
+        <source>%1: der Dateiname ist leer</source>
+        <translation>%1: the file name is empty</translation>
+    </message>
+    <message>
+        <source>Die GeoJSON-Datei</source>
+        <translation>The GeoJSON file</translation>
+    </message>
+    <message>
+        <source>Die KML-Datei</source>
+        <translation>The KML file</translation>
+    </message>
+    <message>
+        <source>Die Kalenderdatei</source>
+        <translation>The calendar file</translation>
+    </message>
+    <message>
+        <source>Die GIF-Datei</source>
+        <translation>The GIF file</translation>
+    </message>
+    <message>
+        <source>Der Film</source>
+        <translation>The film</translation>
+    </message>
+    <message>
+        <source>%1: nur zusammen mit %2</source>
+        <translation>%1: only together with %2</translation>
+    </message>
+    <message>
+        <source>--ics: am Ort %1 gibt es nahe dem Zeitpunkt keinen Kontakt eines Transits; keine Kalenderdatei geschrieben</source>
+        <translation>--ics: the place %1 sees no contact of a transit near the moment; no calendar file written</translation>
+    </message>
+    <message>
+        <source>%1 %2: unbekannte Sprache, erwartet de oder en</source>
+        <translation>%1 %2: unknown language, de or en expected</translation>
+    </message>
+    <message>
+        <source>das Protokoll</source>
+        <translation>the report</translation>
+    </message>
+    <message>
+        <source>%1 und %2 nennen dieselbe Datei %3; bitte verschiedene Namen wählen</source>
+        <translation>%1 and %2 name the same file %3; please choose different names</translation>
+    </message>
+    <message>
+        <source>Für die Weltkarte von %1 x %2 Pixeln (%3 MB) reicht der Arbeitsspeicher nicht; bitte eine kleinere Bildgröße wählen.</source>
+        <translation>The memory is not enough for the world map of %1 x %2 pixels (%3 MB); please choose a smaller picture size.</translation>
+    </message>
+    <message>
+        <source>--precise: genaue Örter (VSOP87) gibt es nur für die Jahre %1 bis %2, nicht für %3</source>
+        <translation>--precise: precise positions (VSOP87) exist only for the years %1 to %2, not for %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist keine gültige Zahl</source>
+        <translation>&quot;%1&quot; is not a valid number</translation>
+    </message>
+    <message>
+        <source>%1: unbekannte Option (--help zeigt alle)</source>
+        <translation>%1: unknown option (--help shows them all)</translation>
+    </message>
+    <message>
+        <source>%1: steht allein, ohne weitere Optionen</source>
+        <translation>%1: stands alone, without other options</translation>
+    </message>
+    <message>
+        <source>--transits und --cities schließen sich aus: bitte eine Liste nach der anderen</source>
+        <translation>--transits and --cities exclude each other: please one list after the other</translation>
+    </message>
+    <message>
+        <source>%1 und %2 schließen sich aus: die Liste entsteht ohne Bilder und Protokoll</source>
+        <translation>%1 and %2 exclude each other: the list is made without pictures and report</translation>
+    </message>
+    <message>
+        <source>--window: nicht zusammen mit --batch (dort gilt --size)</source>
+        <translation>--window: not together with --batch (there --size applies)</translation>
+    </message>
+    <message>
+        <source>--place %1: keine Stadt dieses Namens in CITY.DAT oder CITYNAME.DAT</source>
+        <translation>--place %1: no city of that name in CITY.DAT or CITYNAME.DAT</translation>
+    </message>
+    <message>
+        <source>--place %1: keine Stadt dieses Namens in CITY.DAT oder CITYNAME.DAT; ähnlich: %2</source>
+        <translation>--place %1: no city of that name in CITY.DAT or CITYNAME.DAT; similar: %2</translation>
+    </message>
+    <message>
+        <source>--ics: nur zusammen mit --place (der Ort des Kalenders)</source>
+        <translation>--ics: only together with --place (the place of the calendar)</translation>
+    </message>
+    <message>
+        <source>--view: nur zusammen mit --place (die Ansicht zeigt die Sonne von einem Ort aus)</source>
+        <translation>--view: only together with --place (the view shows the Sun as seen from a place)</translation>
+    </message>
+    <message>
+        <source>Protokoll: %1</source>
+        <translation>Report: %1</translation>
+    </message>
+    <message>
+        <source>Bild: %1</source>
+        <translation>Picture: %1</translation>
+    </message>
+    <message>
+        <source>Film: %1 (%2 Bilder)</source>
+        <translation>Film: %1 (%2 frames)</translation>
+    </message>
+    <message>
+        <source>Karte: %1</source>
+        <translation>Map: %1</translation>
+    </message>
+    <message>
+        <source>Ansicht: %1</source>
+        <translation>View: %1</translation>
+    </message>
+    <message>
+        <source>GeoJSON: %1</source>
+        <translation>GeoJSON: %1</translation>
+    </message>
+    <message>
+        <source>KML: %1</source>
+        <translation>KML: %1</translation>
+    </message>
+    <message>
+        <source>Kalender: %1</source>
+        <translation>Calendar: %1</translation>
+    </message>
+    <message>
+        <source>der Arbeitsspeicher reicht nicht; bitte eine kleinere Bildgröße (--size) wählen oder Programme beenden</source>
+        <translation>not enough memory; please choose a smaller picture size (--size) or close programs</translation>
+    </message>
+    <message>
+        <source>kein Bildschirm erreichbar; bitte --batch verwenden (Bilder ohne Fenster) oder DISPLAY setzen</source>
+        <translation>no display reachable; please use --batch (pictures without a window) or set DISPLAY</translation>
+    </message>
+    <message>
+        <source>Die Standardausgabe kann nicht geschrieben werden: %1</source>
+        <translation>The standard output cannot be written: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Usage</name>
+    <message>
+        <source>Tag (Vorgabe 5)</source>
+        <translation>day (default 5)</translation>
+    </message>
+    <message>
+        <source>Monat (Vorgabe 6)</source>
+        <translation>month (default 6)</translation>
+    </message>
+    <message>
+        <source>Jahr (Vorgabe 2012)</source>
+        <translation>year (default 2012)</translation>
+    </message>
+    <message>
+        <source>Uhrzeit in MEZ als Stunden.Minuten (Vorgabe 23.14)</source>
+        <translation>clock time in CET as hours.minutes (default 23.14)</translation>
+    </message>
+    <message>
+        <source>Maßstab der Zeichnung in Erdradien (Vorgabe 1),
+0,01 bis 10000</source>
+        <extracomment>Erdradien = Earth radii (rE), the unit of the drawing&apos;s scale.</extracomment>
+        <translation>scale of the drawing in Earth radii (default 1),
+0.01 to 10000</translation>
+    </message>
+    <message>
+        <source>[BxH]</source>
+        <translation>[WxH]</translation>
+    </message>
+    <message>
+        <source>ein gewöhnliches Fenster mit Rahmen statt des ganzen
+Bildschirms (Vorgabe 1280x1024, höchstens so groß wie
+der Bildschirm)</source>
+        <translation>an ordinary framed window instead of the whole
+screen (default 1280x1024, at most as large as
+the screen)</translation>
+    </message>
+    <message>
+        <source>ohne Fenster: Szene zeichnen, Transitprotokoll.txt
+und das Bild schreiben, beenden</source>
+        <translation>without a window: draw the scene, write
+Transitprotokoll.txt and the picture, end</translation>
+    </message>
+    <message>
+        <source>BxH</source>
+        <translation>WxH</translation>
+    </message>
+    <message>
+        <source>Bildschirmgröße im Batch-Betrieb (Vorgabe 1280x1024),
+je Seite 1 bis 65535; das Bild braucht 4 Byte je Pixel
+Arbeitsspeicher (8000x8000: 244 MB, 65535x65535: 16 GB),
+was nicht zu bekommen ist, wird abgelehnt. Gezeichnet
+wird ein Quadrat so groß wie die kürzere Seite.</source>
+        <translation>screen size of a batch run (default 1280x1024),
+1 to 65535 a side; the picture needs 4 bytes of memory
+a pixel (8000x8000: 244 MB, 65535x65535: 16 GB), and
+what cannot be had is refused. The drawing is a
+square as large as the shorter side.</translation>
+    </message>
+    <message>
+        <source>DATEI</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>Name des Bildes im Batch-Betrieb (Vorgabe: die nächste
+freie Nummer, venusschatten01.gif, 02, ..., 100, ...,
+wie mit der Taste s; nach 2079 ist Schluss: dann ein
+Fehler, bis die Bilder in ein anderes Verzeichnis
+verschoben sind)</source>
+        <translation>name of the picture of a batch run (default: the next
+free number, venusschatten01.gif, 02, ..., 100, ...,
+as with the key s; after 2079 they end: then an
+error, until the pictures are moved to another
+folder)</translation>
+    </message>
+    <message>
+        <source>im Batch-Betrieb zusätzlich den Film des Durchgangs
+als animiertes GIF schreiben</source>
+        <translation>in a batch run, also write the film of the passage
+as an animated GIF</translation>
+    </message>
+    <message>
+        <source>genaue Örter (VSOP87): das volle VSOP87 zur Zeit
+UT + Delta T, Lichtzeit, Aberration, Präzession und
+Nutation, WGS84 (Taste k); nur für die Jahre
+-2000 bis 6000</source>
+        <translation>precise positions (VSOP87): the full VSOP87 at
+UT + Delta T, light time, aberration, precession and
+nutation, WGS84 (key k); only for the years
+-2000 to 6000</translation>
+    </message>
+    <message>
+        <source>der Planet vor der Sonne: venus (Vorgabe) oder merkur
+(Taste m); Merkur stets mit genauen Örtern, in jeder
+Verwendung: Bild, Film, --map, --place, --cities,
+--transits</source>
+        <translation>the planet in front of the Sun: venus (default) or
+merkur (Mercury, key m); Mercury always with precise
+positions, in every use: picture, film, --map,
+--place, --cities, --transits</translation>
+    </message>
+    <message>
+        <source>B,L</source>
+        <translation>LAT,LON</translation>
+    </message>
+    <message>
+        <source>Ort in Grad (Nord und Ost positiv), z. B. 52.52,13.40,
+oder der Name einer Stadt aus CITY.DAT, auch deutsch
+oder in der Landessprache (München, Moskau, Warszawa;
+CITYNAME.DAT); im Batch-Betrieb werden seine
+Kontaktzeiten und was vom Transit zu sehen ist (ganz,
+Beginn, Ende, Beginn+Ende, Mitte, keiner) ausgegeben</source>
+        <extracomment>The words in brackets (ganz ... keiner) are printed as they are in every language: programs read them. Keep them German.</extracomment>
+        <translation>place in degrees (north and east positive), e.g.
+52.52,13.40, or the name of a city of CITY.DAT, also in
+German or in the country&apos;s language (München, Moskau,
+Warszawa; CITYNAME.DAT); a batch run prints its
+contact times and what of the transit is seen there
+(ganz, Beginn, Ende, Beginn+Ende, Mitte, keiner)</translation>
+    </message>
+    <message>
+        <source>Zeitzone (IANA-Name wie Europe/Berlin oder Asia/Kolkata)
+für die Ortszeiten von --place, --cities und des
+gewählten Orts statt der Zone, in der der Ort liegt
+(ZONES.BIN); vor 1970 gilt stets die mittlere Ortszeit</source>
+        <extracomment>mittlere Ortszeit = mean local time (of the place&apos;s longitude).</extracomment>
+        <translation>time zone (IANA name such as Europe/Berlin or
+Asia/Kolkata) for the local times of --place, --cities
+and the picked place instead of the zone the place
+lies in (ZONES.BIN); before 1970 mean local time
+always applies</translation>
+    </message>
+    <message>
+        <source>im Batch-Betrieb die Weltkarte des Transits als GIF:
+wo er ganz, nur zu Beginn, nur am Ende ... zu sehen ist</source>
+        <translation>in a batch run, the world map of the transit as a GIF:
+where all of it, only the beginning, only the end ...
+is seen</translation>
+    </message>
+    <message>
+        <source>im Batch-Betrieb die Weltkarte des Transits als GeoJSON
+(RFC 7946) für Web-Karten und QGIS: je Klasse ein
+MultiPolygon (klasse), die Grenzlinien der Kontakte bei
+Sonnenaufgang und -untergang (linie), Datum, Planet,
+Modell und die Kontakte vom Erdmittelpunkt (UT)</source>
+        <translation>in a batch run, the world map of the transit as GeoJSON
+(RFC 7946) for web maps and QGIS: a MultiPolygon per
+class (klasse), the limit lines of the contacts at
+sunrise and sunset (linie), date, planet, model and
+the contacts seen from the Earth&apos;s centre (UT)</translation>
+    </message>
+    <message>
+        <source>im Batch-Betrieb dieselbe Weltkarte als KML für Google
+Earth und Marble, in den Farben der Karte</source>
+        <translation>in a batch run, the same world map as KML for Google
+Earth and Marble, in the colours of the map</translation>
+    </message>
+    <message>
+        <source>im Batch-Betrieb mit --place die Kontakte des Ortes als
+iCalendar-Datei (RFC 5545): ein Termin je Kontakt und
+einer für den sichtbaren Teil, Zeiten in UTC, mit
+Sonnenhöhe; ein Ort ohne Kontakt ist ein Fehler</source>
+        <translation>in a batch run with --place, the place&apos;s contacts as
+an iCalendar file (RFC 5545): one event per contact and
+one for the visible part, times in UTC, with the
+Sun&apos;s altitude; a place without contacts is an error</translation>
+    </message>
+    <message>
+        <source>im Batch-Betrieb mit --place die Sonne, wie der Ort sie
+sieht (Taste l), als GIF: Venus&apos; Bahn von I bis IV,
+Nord oben; unter dem Horizont gestrichelt</source>
+        <translation>in a batch run with --place, the Sun as the place
+sees it (key l), as a GIF: Venus&apos;s track from I to IV,
+north up; dashed below the horizon</translation>
+    </message>
+    <message>
+        <source>die Ansicht vom Ort mit dem Zenit oben (Taste o)</source>
+        <translation>the view from the place with the zenith up (key o)</translation>
+    </message>
+    <message>
+        <source>die Ansicht vom Ort um 180 Grad gedreht, wie im
+astronomischen Fernrohr (Taste i)</source>
+        <translation>the view from the place turned by 180 degrees, as in
+an astronomical telescope (key i)</translation>
+    </message>
+    <message>
+        <source>die Stationen der Expeditionen des Transits zeigen
+(wie mit der Taste x), auch im Bild, Film und in der
+Weltkarte von --batch</source>
+        <translation>show the stations of the transit&apos;s expeditions (as
+with the key x), also in the picture, the film and
+the world map of --batch</translation>
+    </message>
+    <message>
+        <source>ohne Fenster für jede Stadt aus CITY.DAT die Kontakte
+(UT), die Sonnenhöhen und was zu sehen ist, als CSV</source>
+        <translation>without a window, for every city of CITY.DAT the
+contacts (UT), the Sun&apos;s altitudes and what is seen,
+as CSV</translation>
+    </message>
+    <message>
+        <source>VON BIS</source>
+        <translation>FROM TO</translation>
+    </message>
+    <message>
+        <source>ohne Fenster die Transite der Jahre VON bis BIS
+(der Venus, mit --planet merkur des Merkur)
+(-1999 bis 4000, astronomisch gezählt) als CSV
+ausgeben, stets mit genauen Örtern: Kontakte vom
+Erdmittelpunkt aus (UT), kleinster Abstand in
+Bogensekunden, Delta T in Sekunden; so weit suchen
+auch die Tasten n und v. Nicht zusammen mit --batch
+und seinen Bildern</source>
+        <translation>without a window, print the transits of the years
+FROM to TO (of Venus; with --planet merkur of Mercury)
+(-1999 to 4000, counted astronomically) as CSV,
+always with precise positions: contacts seen from
+the Earth&apos;s centre (UT), least separation in
+arcseconds, Delta T in seconds; the keys n and v
+search as far. Not together with --batch and its
+pictures</translation>
+    </message>
+    <message>
+        <source>JAHR</source>
+        <translation>YEAR</translation>
+    </message>
+    <message>
+        <source>ohne Fenster die Kontaktzeiten der Expeditionen von
+JAHR (1761, 1769, 1874; EXPEDITIONEN.csv) gegen die
+genauen Örter als CSV: beobachtet und vorhergesagt
+(UT), Differenz in Sekunden. Steht allein</source>
+        <translation>without a window, the contact times of the
+expeditions of YEAR (1761, 1769, 1874;
+EXPEDITIONEN.csv) against the precise positions as
+CSV: observed and predicted (UT), difference in
+seconds. Stands alone</translation>
+    </message>
+    <message>
+        <source>JAHR|DATEI</source>
+        <translation>YEAR|FILE</translation>
+    </message>
+    <message>
+        <source>ohne Fenster die Sonnenparallaxe aus den Kontaktzeiten
+von JAHR oder aus eigenen Zeiten in DATEI (CSV mit
+name,breite,laenge,kontakt,ut; Grad, Ost positiv,
+Kontakt I bis IV, UT als JJJJ-MM-TTTHH:MM:SS), mit
+Astronomischer Einheit und Restfehlern. Steht allein</source>
+        <extracomment>Kontakt I bis IV = contact I to IV; the CSV header (name,breite,...) is read by the program and stays as it is.</extracomment>
+        <translation>without a window, the solar parallax from the contact
+times of YEAR or from your own times in FILE (CSV with
+name,breite,laenge,kontakt,ut; degrees, east positive,
+contact I to IV, UT as YYYY-MM-DDTHH:MM:SS), with the
+astronomical unit and the residuals. Stands alone</translation>
+    </message>
+    <message>
+        <source>Sprache der Texte: de (deutsch) oder en (englisch);
+ohne die Option die der Umgebung (LC_ALL,
+LC_MESSAGES, LANG): deutsch für deutsche und die
+C-Umgebung, sonst englisch. Das Protokoll und die
+Exporte bleiben, wie sie sind</source>
+        <translation>language of the texts: de (German) or en (English);
+without the option the environment&apos;s (LC_ALL,
+LC_MESSAGES, LANG): German for German locales and
+the C locale, else English. The report and the
+exports stay as they are</translation>
+    </message>
+    <message>
+        <source>gibt diese Übersicht der Optionen aus und endet</source>
+        <translation>prints this overview of the options and ends</translation>
+    </message>
+    <message>
+        <source>gibt die Programmversion aus und endet</source>
+        <translation>prints the program&apos;s version and ends</translation>
+    </message>
+    <message>
+        <source>Hilfeseite über dem Bild bis zur nächsten Taste</source>
+        <translation>help page over the picture until the next key</translation>
+    </message>
+    <message>
+        <source>Zeichnung als nächstes freies venusschattenNN.gif speichern</source>
+        <translation>save the drawing as the next free venusschattenNN.gif</translation>
+    </message>
+    <message>
+        <source>Film des ganzen Durchgangs als venusschatten-filmNN.gif speichern</source>
+        <translation>save the film of the whole passage as venusschatten-filmNN.gif</translation>
+    </message>
+    <message>
+        <source>Pause; die nächste Taste setzt fort</source>
+        <translation>pause; the next key continues</translation>
+    </message>
+    <message>
+        <source>Einzelschritt ein/aus (jede Taste ein Bild)</source>
+        <translation>single step on/off (each key one frame)</translation>
+    </message>
+    <message>
+        <source>Abspielen ein/aus, ein Zeitschritt je Bild, 10 Bilder je Sekunde</source>
+        <translation>play on/off, one time step per frame, 10 frames a second</translation>
+    </message>
+    <message>
+        <source>vorwärts abspielen / rückwärts abspielen</source>
+        <translation>play forwards / play backwards</translation>
+    </message>
+    <message>
+        <source>Pfeil rechts</source>
+        <translation>Right arrow</translation>
+    </message>
+    <message>
+        <source>gezeigter Zeitpunkt einen Zeitschritt später</source>
+        <translation>shown moment one time step later</translation>
+    </message>
+    <message>
+        <source>Pfeil links</source>
+        <translation>Left arrow</translation>
+    </message>
+    <message>
+        <source>gezeigter Zeitpunkt einen Zeitschritt früher</source>
+        <translation>shown moment one time step earlier</translation>
+    </message>
+    <message>
+        <source>Bild auf/ab</source>
+        <translation>Page Up/Down</translation>
+    </message>
+    <message>
+        <source>Zeitschritt verdoppeln / halbieren (1 min bis 8 h, anfangs 10 min)</source>
+        <translation>double / halve the time step (1 min to 8 h, 10 min at first)</translation>
+    </message>
+    <message>
+        <source>Pos1</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>zurück zum eingegebenen Zeitpunkt</source>
+        <translation>back to the entered moment</translation>
+    </message>
+    <message>
+        <source>zur Mitte des nächsten / vorigen Transits</source>
+        <extracomment>Mitte des Transits = greatest transit.</extracomment>
+        <translation>to greatest transit of the next / previous transit</translation>
+    </message>
+    <message>
+        <source>Weltkarte des Transits (wo ist was zu sehen) und zurück zum Globus</source>
+        <translation>world map of the transit (what is seen where) and back to the globe</translation>
+    </message>
+    <message>
+        <source>Ansicht vom gewählten Ort: die Sonne mit Venus&apos; Bahn (zurück zum Globus: l oder w) / Nord oder Zenit oben / um 180 Grad gedreht wie im astronomischen Fernrohr</source>
+        <translation>view from the picked place: the Sun with Venus&apos;s track (back to the globe: l or w) / north or zenith up / turned by 180 degrees as in an astronomical telescope</translation>
+    </message>
+    <message>
+        <source>Kontaktkreise ein/aus</source>
+        <translation>contact circles on/off</translation>
+    </message>
+    <message>
+        <source>Stationen der Expeditionen des gezeigten Transits (1761, 1769, 1874) auf Globus und Weltkarte ein/aus</source>
+        <translation>stations of the expeditions of the shown transit (1761, 1769, 1874) on the globe and the world map on/off</translation>
+    </message>
+    <message>
+        <source>genaue Örter (VSOP87) ein/aus</source>
+        <translation>precise positions (VSOP87) on/off</translation>
+    </message>
+    <message>
+        <source>Venus oder Merkur: zum nächsten Transit des anderen Planeten (Merkur stets mit genauen Örtern)</source>
+        <translation>Venus or Mercury: to the nearest transit of the other planet (Mercury always with precise positions)</translation>
+    </message>
+    <message>
+        <source>Neustart mit neuen Werten (die letzten werden vorgeschlagen); Kontaktkreise und Stationen aus</source>
+        <translation>restart with new values (the last ones are proposed); contact circles and stations off</translation>
+    </message>
+    <message>
+        <source>Strg+C</source>
+        <translation>Ctrl+C</translation>
+    </message>
+    <message>
+        <source>Programmende</source>
+        <translation>end the program</translation>
+    </message>
+    <message>
+        <source>linke Maustaste</source>
+        <translation>left mouse button</translation>
+    </message>
+    <message>
+        <source>auf dem Globus: Ort wählen, seine Kontakte stehen rechts; daneben: Wahl aufheben</source>
+        <translation>on the globe: pick a place, its contacts are listed on the right; beside it: clear the pick</translation>
+    </message>
+    <message>
+        <source>Den Transit vom 6. Juni 2012 zur Mitte (2:29 MEZ) im Fenster zeigen:</source>
+        <translation>Show the transit of 6 June 2012 at greatest transit (2:29 CET) in the window:</translation>
+    </message>
+    <message>
+        <source>Dasselbe ohne Fenster als Bild und Protokoll:</source>
+        <translation>The same without a window, as a picture and a report:</translation>
+    </message>
+    <message>
+        <source>Die Kontaktzeiten in München, mit genauen Örtern:</source>
+        <translation>The contact times in Munich, with precise positions:</translation>
+    </message>
+    <message>
+        <source>Die Kontakte aller Städte als Tabelle:</source>
+        <translation>The contacts of all cities as a table:</translation>
+    </message>
+    <message>
+        <source>venusschatten --cities --day 6 --month 6 --year 2012 --time 2.29 &gt; staedte.csv</source>
+        <translation>venusschatten --cities --day 6 --month 6 --year 2012 --time 2.29 &gt; cities.csv</translation>
+    </message>
+    <message>
+        <source>Die Weltkarte des Transits:</source>
+        <translation>The world map of the transit:</translation>
+    </message>
+    <message>
+        <source>venusschatten --batch --map karte2012.gif --day 6 --month 6 --year 2012 --time 2.29</source>
+        <translation>venusschatten --batch --map map2012.gif --day 6 --month 6 --year 2012 --time 2.29</translation>
+    </message>
+    <message>
+        <source>Den Film des ganzen Durchgangs:</source>
+        <translation>The film of the whole passage:</translation>
+    </message>
+    <message>
+        <source>Die Weltkarte als GeoJSON und KML, die Kontakte in Berlin als Kalender:</source>
+        <translation>The world map as GeoJSON and KML, the contacts in Berlin as a calendar:</translation>
+    </message>
+    <message>
+        <source>venusschatten --batch --geojson karte2012.geojson --kml karte2012.kml --place Berlin --ics berlin.ics --day 6 --month 6 --year 2012 --time 2.29</source>
+        <translation>venusschatten --batch --geojson map2012.geojson --kml map2012.kml --place Berlin --ics berlin.ics --day 6 --month 6 --year 2012 --time 2.29</translation>
+    </message>
+    <message>
+        <source>Die Transite der Jahre 2000 bis 2200:</source>
+        <translation>The transits of the years 2000 to 2200:</translation>
+    </message>
+    <message>
+        <source>Die Sonnenparallaxe aus den Beobachtungen von 1769:</source>
+        <translation>The solar parallax from the observations of 1769:</translation>
+    </message>
+    <message>
+        <source>Protokoll des eingegebenen Zeitpunkts</source>
+        <translation>report of the entered moment</translation>
+    </message>
+    <message>
+        <source>Schnappschüsse (Taste s, --batch)</source>
+        <translation>snapshots (key s, --batch)</translation>
+    </message>
+    <message>
+        <source>Filme (Taste g); mit --film der angegebene Name</source>
+        <translation>films (key g); with --film the name given</translation>
+    </message>
+    <message>
+        <source>DATEI von --map</source>
+        <translation>FILE of --map</translation>
+    </message>
+    <message>
+        <source>Weltkarte des Transits</source>
+        <translation>world map of the transit</translation>
+    </message>
+    <message>
+        <source>DATEI von --geojson, --kml</source>
+        <translation>FILE of --geojson, --kml</translation>
+    </message>
+    <message>
+        <source>Weltkarte des Transits als GeoJSON und KML</source>
+        <translation>world map of the transit as GeoJSON and KML</translation>
+    </message>
+    <message>
+        <source>DATEI von --ics</source>
+        <translation>FILE of --ics</translation>
+    </message>
+    <message>
+        <source>Kontakte des Ortes von --place als Kalender</source>
+        <translation>contacts of the place of --place as a calendar</translation>
+    </message>
+    <message>
+        <source>Küstenlinien</source>
+        <translation>coastlines</translation>
+    </message>
+    <message>
+        <source>Landesgrenzen</source>
+        <translation>borders</translation>
+    </message>
+    <message>
+        <source>Städte (Windows-1252)</source>
+        <translation>cities (Windows-1252)</translation>
+    </message>
+    <message>
+        <source>deutsche und andere Namen der Städte (Windows-1252); fehlt sie, gelten nur die Namen aus CITY.DAT</source>
+        <translation>German and other names of the cities (Windows-1252); without it only the names of CITY.DAT work</translation>
+    </message>
+    <message>
+        <source>Titelbild (Windows-1252)</source>
+        <translation>title screen (Windows-1252)</translation>
+    </message>
+    <message>
+        <source>Kontaktzeiten der Expeditionen von 1761, 1769 und 1874, wie gedruckt und in UT, mit Ort und Quelle (UTF-8)</source>
+        <translation>contact times of the expeditions of 1761, 1769 and 1874, as printed and in UT, with place and source (UTF-8)</translation>
+    </message>
+    <message>
+        <source>das installierte Datenverzeichnis (share/venusschatten neben dem bin-Verzeichnis des Programms), mit NOTICE, den Quellen und Lizenzen der Kartendaten</source>
+        <translation>the installed data folder (share/venusschatten beside the program&apos;s bin folder), with NOTICE, the sources and licences of the map data</translation>
+    </message>
+    <message>
+        <source>Zeigt, wo auf der Erde ein Venustransit zu einem Zeitpunkt zu sehen ist.</source>
+        <translation>Shows where on the Earth a transit of Venus can be seen at a given moment.</translation>
+    </message>
+    <message>
+        <source>Ohne --batch öffnet das Programm sein Fenster und fragt die Werte ab;
+die Optionen --day bis --scale geben dann die vorgeschlagenen Texte vor.</source>
+        <translation>Without --batch the program opens its window and asks for the values;
+the options --day to --scale then give the proposed texts.</translation>
+    </message>
+    <message>
+        <source>Zahlen werden wie im Eingabefenster gelesen: ein Komma gilt als Punkt,
+ganze Zahlen auch hexadezimal ($7DC, 0x7DC). Zeitpunkte gehen von
+Jahr -4000 bis 8000.</source>
+        <translation>Numbers are read as in the input dialog: a comma counts as a point,
+whole numbers also hexadecimal ($7DC, 0x7DC). Moments go from the
+year -4000 to 8000.</translation>
+    </message>
+    <message>
+        <source>Die Kartendaten und die Titeldatei werden zuerst im aktuellen Verzeichnis
+gesucht, dann im installierten Datenverzeichnis. Das Protokoll und die
+Bilder entstehen im aktuellen Verzeichnis; ist es schreibgeschützt, im
+Ordner venusschatten des Bilderordners. Eine Datei wird erst unter ihrem
+Namen gespeichert, wenn sie vollständig ist; bis dahin heißt sie
+NAME.venusschatten-XXXXXX.</source>
+        <translation>The map data and the title file are looked for in the current folder
+first, then in the installed data folder. The report and the pictures
+are written into the current folder; when it is read-only, into the
+folder venusschatten of the pictures folder. A file gets its name only
+when it is complete; until then it is called NAME.venusschatten-XXXXXX.</translation>
+    </message>
+    <message>
+        <source>0 Erfolg, 1 Fehler beim Rechnen oder bei einer Datei,
+2 ungültige Option oder ungültiger Wert.</source>
+        <translation>0 success, 1 error in a computation or with a file,
+2 invalid option or invalid value.</translation>
+    </message>
+    <message>
+        <source>Aufruf: venusschatten [Optionen]</source>
+        <translation>Usage: venusschatten [options]</translation>
+    </message>
+    <message>
+        <source>Optionen:</source>
+        <translation>Options:</translation>
+    </message>
+    <message>
+        <source>Exit-Code:</source>
+        <translation>Exit code:</translation>
+    </message>
+    <message>
+        <source>Benutzerbefehle</source>
+        <translation>User Commands</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>zeigt, wo auf der Erde ein Venustransit zu sehen ist</source>
+        <translation>shows where on the Earth a transit of Venus can be seen</translation>
+    </message>
+    <message>
+        <source>ÜBERSICHT</source>
+        <translation>SYNOPSIS</translation>
+    </message>
+    <message>
+        <source>Optionen</source>
+        <translation>options</translation>
+    </message>
+    <message>
+        <source>BESCHREIBUNG</source>
+        <translation>DESCRIPTION</translation>
+    </message>
+    <message>
+        <source>OPTIONEN</source>
+        <translation>OPTIONS</translation>
+    </message>
+    <message>
+        <source>TASTEN</source>
+        <translation>KEYS</translation>
+    </message>
+    <message>
+        <source>DATEIEN</source>
+        <translation>FILES</translation>
+    </message>
+    <message>
+        <source>BEISPIELE</source>
+        <translation>EXAMPLES</translation>
+    </message>
+    <message>
+        <source>EXIT-STATUS</source>
+        <translation>EXIT STATUS</translation>
     </message>
 </context>
 </TS>

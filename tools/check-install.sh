@@ -79,12 +79,12 @@ echo "== install into a scratch prefix"
 prefix=$scratch/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
 for f in bin/venusschatten \
-         share/venusschatten/{ERDE_0.BIN,grenze_1.bin,CITY.DAT,CITYNAME.DAT,venusschatten.txt,NOTICE,ZONES.BIN} \
+         share/venusschatten/{ERDE_0.BIN,grenze_1.bin,CITY.DAT,CITYNAME.DAT,venusschatten.txt,NOTICE,ZONES.BIN,venusschatten_en.qm} \
          share/applications/venusschatten.desktop \
          share/metainfo/de.venusschatten.venusschatten.metainfo.xml \
          share/icons/hicolor/scalable/apps/venusschatten.svg \
          share/icons/hicolor/{48x48,128x128,256x256}/apps/venusschatten.png \
-         share/man/man1/venusschatten.1.gz \
+         share/man/man1/venusschatten.1.gz share/man/en/man1/venusschatten.1.gz \
          share/doc/venusschatten/{LICENSE,copyright,changelog.gz} share/lintian/overrides/venusschatten; do
   [ -f "$prefix/$f" ] || { echo "not installed: $f" >&2; exit 1; }
 done
@@ -92,9 +92,14 @@ done
 echo "== validators"
 desktop-file-validate "$prefix/share/applications/venusschatten.desktop"
 appstreamcli validate --no-net "$prefix/share/metainfo/de.venusschatten.venusschatten.metainfo.xml"
-# groff's warnings (-ww) about the manual page, read as man reads it (preconv).
-warnings=$(zcat "$prefix/share/man/man1/venusschatten.1.gz" | preconv | groff -man -Tutf8 -ww -z 2>&1)
-[ -z "$warnings" ] || { echo "$warnings" >&2; exit 1; }
+# groff's warnings (-ww) about the manual pages, read as man reads them
+# (preconv); the English page beside the German one is English.
+for page in man/man1 man/en/man1; do
+  warnings=$(zcat "$prefix/share/$page/venusschatten.1.gz" | preconv | groff -man -Tutf8 -ww -z 2>&1)
+  [ -z "$warnings" ] || { echo "$page: $warnings" >&2; exit 1; }
+done
+zgrep -q '^\.SH OPTIONS$' "$prefix/share/man/en/man1/venusschatten.1.gz" ||
+  { echo "the English manual page is not English" >&2; exit 1; }
 for size in 48 128 256; do
   got=$(identify -format '%wx%h' "$prefix/share/icons/hicolor/${size}x$size/apps/venusschatten.png")
   [ "$got" = "${size}x$size" ] || { echo "icon ${size}x$size is $got" >&2; exit 1; }

@@ -11,7 +11,7 @@ import os
 import re
 import sys
 
-FOLDERS = ('base', 'files', 'vecmath', 'astro', 'transit', 'observer', 'texts', 'places', 'expeditions', 'exports', 'gif', 'graphics', 'earthmap',
+FOLDERS = ('base', 'files', 'language', 'vecmath', 'astro', 'transit', 'observer', 'texts', 'places', 'expeditions', 'exports', 'gif', 'graphics', 'earthmap',
            'views', 'simulation', 'app')
 # What each layer below the drawing may include besides itself. The model
 # (transit/) is plain C++: no Qt, no drawing, no run state.
@@ -19,6 +19,7 @@ LOWER = {
     'base': (),
     'vecmath': ('base',),
     'files': ('base',),
+    'language': ('files', 'base'),
     'astro': ('vecmath', 'base'),
     'transit': ('astro', 'vecmath', 'base'),
     'observer': ('transit', 'astro', 'vecmath', 'base'),

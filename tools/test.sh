@@ -13,6 +13,8 @@ jobs=$(nproc)
 
 # The layout of every tracked C++ file is the one .clang-format describes.
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+# The English catalogue holds every text of the code, translated, and nothing else.
+bash tools/check-translations.sh
 
 cmake --preset release
 cmake --build --preset release -j "$jobs"

@@ -3,7 +3,8 @@
 # German source texts come in unfinished, vanished ones go. Translate the
 # unfinished entries in i18n/venusschatten_en.ts (by hand or with linguist)
 # and run it again. Without line numbers, so that moving code leaves the
-# catalogue alone.
+# catalogue alone. VENUS_CATALOGUE names another file to update instead (a
+# copy, as tools/check-translations.sh uses it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 lupdate=$(command -v lupdate || echo /usr/lib/qt6/bin/lupdate)
@@ -15,4 +16,4 @@ for folder in "${sources[@]}"; do
 done
 "$lupdate" -silent -no-obsolete -locations none -extensions cpp,h \
   -tr-function-alias translate+=Tr,translate+=TrUtf8 \
-  "${existing[@]}" -ts i18n/venusschatten_en.ts "$@"
+  "${existing[@]}" -ts "${VENUS_CATALOGUE:-i18n/venusschatten_en.ts}" "$@"

@@ -24,11 +24,15 @@ struct TRun {
     std::string Out, Err;
 };
 
-// Runs the built program in the directory with the arguments (shell words).
-inline TRun RunProgram(const std::filesystem::path& where, const std::string& arguments)
+// Runs the built program in the directory with the arguments (shell words),
+// in the test's environment or, when one is given, in a locale of exactly
+// these variables ("LANG=en_US.UTF-8"), the others of the locale unset.
+inline TRun RunProgram(const std::filesystem::path& where, const std::string& arguments, const std::string& locale = {})
 {
-    const std::string command =
-        "cd '" + where.string() + "' && '" + ProgramPath + "' " + arguments + " >stdout.log 2>stderr.log";
+    const std::string environment =
+        locale.empty() ? std::string() : "env -u LC_ALL -u LC_MESSAGES -u LANG -u LANGUAGE " + locale + " ";
+    const std::string command = "cd '" + where.string() + "' && " + environment + "'" + ProgramPath + "' " + arguments +
+                                " >stdout.log 2>stderr.log";
     const int status = std::system(command.c_str());
     TRun run;
     run.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

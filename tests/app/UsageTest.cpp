@@ -11,6 +11,7 @@
 #include "app/Program.h"
 #include "app/Usage.h"
 #include "base/Windows1252.h"
+#include "tests/support/EnglishCatalogue.h"
 #include "views/HelpPage.h"
 
 namespace {
@@ -36,6 +37,8 @@ std::vector<std::string> UseOf(const TOptionDescription& option, const char* nam
         arguments.push_back("1769");
     else if (argument == "venus|merkur")
         arguments.push_back("merkur");
+    else if (argument == "de|en")
+        arguments.push_back("en");
     else if (!argument.empty())
         ADD_FAILURE() << option.Name << ": no example for the argument " << argument;
     // The batch-only options need --batch; --window must do without it.
@@ -68,6 +71,21 @@ std::vector<const char*> NamesOf(const TOptionDescription& option)
     return {option.Name};
 }
 
+// Runs the check in German and again with the English catalogue: both
+// languages must keep what the check asks of the texts.
+template <class Check>
+void InBothLanguages(Check check)
+{
+    {
+        SCOPED_TRACE("German");
+        check();
+    }
+    SCOPED_TRACE("English");
+    EnglishCatalogue english;
+    ASSERT_TRUE(english.Loaded());
+    check();
+}
+
 }  // namespace
 
 TEST(UsageTest, TheParserAcceptsEveryListedOptionUnderEachName)
@@ -91,9 +109,10 @@ TEST(UsageTest, AnAliasParsesLikeItsOption)
         const TProgramOptions byAlias = ParseCommandLine(UseOf(option, option.Alias));
         EXPECT_EQ(byName.Apparent, byAlias.Apparent) << option.Alias;
         EXPECT_EQ(byName.Help, byAlias.Help) << option.Alias;
-        EXPECT_TRUE(byAlias.Apparent || byAlias.Help) << option.Alias << " sets nothing";
+        EXPECT_EQ(byName.Language, byAlias.Language) << option.Alias;
+        EXPECT_TRUE(byAlias.Apparent || byAlias.Help || !byAlias.Language.empty()) << option.Alias << " sets nothing";
     }
-    EXPECT_EQ(aliases, 2u);  // --apparent and -h
+    EXPECT_EQ(aliases, 3u);  // --apparent, -h and --lang
 }
 
 // Only the table's names are options: a name it does not list, however close
@@ -136,39 +155,75 @@ TEST(UsageTest, EachOptionTakesTheValuesItsEntrySays)
 
 TEST(UsageTest, HelpAndManualPageListEveryName)
 {
-    const std::string help = HelpText();
-    const std::string manual = ManualPage("1.0");
-    for (const TOptionDescription& option : ProgramOptionTable()) {
-        std::string helpHead = std::string("  ") + option.Name;
-        std::string manualHead = ".B " + Roffed(option.Name);
-        if (*option.Alias) {
-            helpHead += std::string(", ") + option.Alias;
-            manualHead += ", " + Roffed(option.Alias);
+    InBothLanguages([] {
+        const std::string help = HelpText();
+        const std::string manual = ManualPage("1.0");
+        for (const TOptionDescription& option : ProgramOptionTable()) {
+            std::string helpHead = std::string("  ") + option.Name;
+            std::string manualHead = ".B " + Roffed(option.Name);
+            if (*option.Alias) {
+                helpHead += std::string(", ") + option.Alias;
+                manualHead += ", " + Roffed(option.Alias);
+            }
+            EXPECT_NE(help.find(helpHead), std::string::npos) << helpHead;
+            EXPECT_NE(manual.find(manualHead), std::string::npos) << manualHead;
         }
-        EXPECT_NE(help.find(helpHead), std::string::npos) << helpHead;
-        EXPECT_NE(manual.find(manualHead), std::string::npos) << manualHead;
-    }
-    EXPECT_NE(manual.find("\n.TH VENUSSCHATTEN 1 "), std::string::npos);
+        EXPECT_NE(manual.find("\n.TH VENUSSCHATTEN 1 "), std::string::npos);
+    });
 }
 
 TEST(UsageTest, HelpLinesFitAnEightyColumnTerminal)
 {
-    std::istringstream lines(HelpText());
-    for (std::string line; std::getline(lines, line);)
-        EXPECT_LE(Columns(line), 80u) << line;
+    InBothLanguages([] {
+        std::istringstream lines(HelpText());
+        for (std::string line; std::getline(lines, line);)
+            EXPECT_LE(Columns(line), 80u) << line;
+    });
+}
+
+// The English help and manual page are English throughout: no German word a
+// forgotten entry would leave, no umlaut; option names, the report's and the
+// data files' names stay as they are.
+TEST(UsageTest, TheEnglishHelpAndManualPageAreEnglish)
+{
+    EnglishCatalogue english;
+    ASSERT_TRUE(english.Loaded());
+    const std::string help = HelpText();
+    const std::string manual = ManualPage("1.0");
+    EXPECT_EQ(help.rfind("Usage: venusschatten [options]\n", 0), 0u);
+    for (const char* section : {".SH NAME\n", ".SH SYNOPSIS\n", ".SH DESCRIPTION\n", ".SH OPTIONS\n", ".SH KEYS\n",
+                                ".SH FILES\n", ".SH EXAMPLES\n", ".SH EXIT STATUS\n", "\"User Commands\""})
+        EXPECT_NE(manual.find(section), std::string::npos) << section;
+    EXPECT_NE(help.find("  --place LAT,LON  "), std::string::npos);
+    EXPECT_NE(help.find("  --sprache, --lang de|en"), std::string::npos);
+    for (const std::string& text : {help, manual}) {
+        for (const char* german : {" und ", " der ", " die ", " oder ", "Vorgabe", "Taste", "DATEI", "Datei", "Ort ",
+                                   "ä", "ö", "ü", "Ä", "Ö", "Ü", "ß"}) {
+            // München and the other names of a city are examples of input.
+            std::string withoutExamples = text;
+            for (const std::string name : {"München"})
+                for (size_t at; (at = withoutExamples.find(name)) != std::string::npos;)
+                    withoutExamples.erase(at, name.size());
+            EXPECT_EQ(withoutExamples.find(german), std::string::npos) << german;
+        }
+        for (const char* kept : {"Transitprotokoll.txt", "CITY.DAT", "EXPEDITIONEN.csv", "venusschatten01.gif"})
+            EXPECT_NE(text.find(kept), std::string::npos) << kept;
+    }
 }
 
 TEST(UsageTest, NoManualLineLooksLikeARequestByAccident)
 {
-    std::istringstream lines(ManualPage("1.0"));
-    const std::vector<std::string> requests{".nr", ".TH", ".nh", ".SH", ".TP", ".B",
-                                            ".I",  ".IR", ".PP", ".IP", ".EX", ".EE"};
-    for (std::string line; std::getline(lines, line);) {
-        if (line.empty() || (line[0] != '.' && line[0] != '\''))
-            continue;
-        const std::string request = line.substr(0, line.find(' '));
-        EXPECT_NE(std::find(requests.begin(), requests.end(), request), requests.end()) << line;
-    }
+    InBothLanguages([] {
+        std::istringstream lines(ManualPage("1.0"));
+        const std::vector<std::string> requests{".nr", ".TH", ".nh", ".SH", ".TP", ".B",
+                                                ".I",  ".IR", ".PP", ".IP", ".EX", ".EE"};
+        for (std::string line; std::getline(lines, line);) {
+            if (line.empty() || (line[0] != '.' && line[0] != '\''))
+                continue;
+            const std::string request = line.substr(0, line.find(' '));
+            EXPECT_NE(std::find(requests.begin(), requests.end(), request), requests.end()) << line;
+        }
+    });
 }
 
 // The text of a man(7) line as the reader sees it: "\\-" is a minus sign,
@@ -238,26 +293,28 @@ TEST(UsageTest, EveryKeyOfTheHelpPageIsInTheManualPage)
 
 TEST(UsageTest, EveryExampleOfTheManualPageIsAValidCommandLine)
 {
-    std::istringstream lines(ManualPage("1.0"));
-    int examples = 0;
-    bool inExample = false;
-    for (std::string line; std::getline(lines, line);) {
-        if (line == ".EX" || line == ".EE") {
-            inExample = line == ".EX";
-            continue;
+    InBothLanguages([] {
+        std::istringstream lines(ManualPage("1.0"));
+        int examples = 0;
+        bool inExample = false;
+        for (std::string line; std::getline(lines, line);) {
+            if (line == ".EX" || line == ".EE") {
+                inExample = line == ".EX";
+                continue;
+            }
+            if (!inExample)
+                continue;
+            std::vector<std::string> words = Words(Unroffed(line));
+            ASSERT_FALSE(words.empty());
+            EXPECT_EQ(words.front(), "venusschatten") << line;
+            words.erase(words.begin());
+            // A redirection belongs to the shell.
+            words.erase(std::find(words.begin(), words.end(), ">"), words.end());
+            EXPECT_NO_THROW(ParseCommandLine(words)) << line;
+            ++examples;
         }
-        if (!inExample)
-            continue;
-        std::vector<std::string> words = Words(Unroffed(line));
-        ASSERT_FALSE(words.empty());
-        EXPECT_EQ(words.front(), "venusschatten") << line;
-        words.erase(words.begin());
-        // A redirection belongs to the shell.
-        words.erase(std::find(words.begin(), words.end(), ">"), words.end());
-        EXPECT_NO_THROW(ParseCommandLine(words)) << line;
-        ++examples;
-    }
-    EXPECT_GE(examples, 5);
+        EXPECT_GE(examples, 5);
+    });
 }
 
 TEST(WindowOptionTest, SizeIsOptional)
