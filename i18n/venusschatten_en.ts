@@ -83,6 +83,7 @@
     </message>
     <message>
         <source>Zeitzone: %1</source>
+        <extracomment>%1 is the place&apos;s zone, or &quot;mittlere Ortszeit&quot; (mean local time) where it has none.</extracomment>
         <translation>Time zone: %1</translation>
     </message>
     <message>
@@ -278,6 +279,7 @@
     </message>
     <message>
         <source>Ortszeit %1</source>
+        <extracomment>Ortszeit: the place&apos;s local time; %1 is its zone, or &quot;mittlere Ortszeit&quot; (mean local time) where it has none.</extracomment>
         <translation>Local time %1</translation>
     </message>
     <message>

@@ -189,6 +189,8 @@ std::vector<std::string> PanelLines(const TLocalCircumstances& c, const TLocalTi
         c.PlaceName.empty() ? Filled(Tr("ContactTexts", "Ort: %1, %2"), {latitude, longitude})
                             : Filled(Tr("ContactTexts", "Ort: %1, %2 %3"), {c.PlaceName, latitude, longitude})};
     if (!local.Zone.empty())
+        //: %1 is the place's zone, or "mittlere Ortszeit" (mean local time)
+        //: where it has none.
         lines.push_back(Filled(Tr("ContactTexts", "Zeitzone: %1"), {local.Zone}));
     if (ListsEvents(c)) {
         if (local.Zone.empty())

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <utility>
 
 #include "astro/Calendar.h"
 #include "base/Translation.h"
