@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include <QCoreApplication>
+
+#include "base/Translation.h"
 #include "base/Windows1252.h"
 #include "observer/SkyAngles.h"
 #include "vecmath/Mathe.h"
@@ -25,6 +28,36 @@ const char* VisibilityWord(TVisibility v)
         break;
     }
     return "keiner";
+}
+
+std::string ShownVisibilityWord(TVisibility v)
+{
+    switch (v) {
+    case TVisibility::Whole:
+        return Tr("ContactTexts", "ganz");
+    case TVisibility::BeginningOnly:
+        return Tr("ContactTexts", "Beginn");
+    case TVisibility::EndOnly:
+        return Tr("ContactTexts", "Ende");
+    case TVisibility::BeginningAndEnd:
+        return Tr("ContactTexts", "Beginn+Ende");
+    case TVisibility::MiddleOnly:
+        //: Only the middle of the transit is seen (the Sun rises after contact I
+        //: and sets before IV).
+        return Windows1252FromQString(QCoreApplication::translate("ContactTexts", "Mitte", "seen"));
+    case TVisibility::Nothing:
+        break;
+    }
+    return Tr("ContactTexts", "keiner");
+}
+
+std::string ShownEventName(TTransitEventIndex event)
+{
+    //: Greatest transit, in a column of the contact names I, II, Mitte, III,
+    //: IV: keep it short.
+    return event == GreatestTransit
+               ? Windows1252FromQString(QCoreApplication::translate("ContactTexts", "Mitte", "event"))
+               : EventName(event);
 }
 
 // ---- clock times -----------------------------------------------------------------
@@ -87,23 +120,24 @@ std::string LocalTimeField(const TLocalTimes& local, int index)
 std::string PanelClockTimes(const TClockTime& mez, const TClockTime& ut, const TLocalTimes& local, int index)
 {
     if (local.Zone.empty())
-        return FormatClockTime(mez) + " MEZ  " + FormatClockTime(ut) + " UT ";
+        //: MEZ: Central European Time (CET); keep the columns' widths.
+        return Filled(Tr("ContactTexts", "%1 MEZ  %2 UT "), {FormatClockTime(mez), FormatClockTime(ut)});
     return FormatClockTime(mez) + "  " + FormatClockTime(ut) + "  " +
            FormatClockTime(local.Events[static_cast<size_t>(index)]);
 }
 
 std::string PanelEventLine(int index, const TTransitEvent& e, const TLocalTimes& local)
 {
-    const std::string name = Padded(EventName(static_cast<TTransitEventIndex>(index)), 6);
+    const std::string name = Padded(ShownEventName(static_cast<TTransitEventIndex>(index)), 6);
     if (!e.Occurs)
-        return name + "entf\xE4llt (Venus nie ganz vor der Sonne)";
+        return name + Tr("ContactTexts", "entfällt (Venus nie ganz vor der Sonne)");
     const TClockTime mez = ClockTimeOf(e.JulianDate, CetMinusUtHours);
     const TClockTime ut = ClockTimeOf(e.JulianDate, 0);
     const std::string dayAndMonth = std::to_string(mez.Date.Day) + "." + std::to_string(mez.Date.Month) + ".";
     std::string line = name + Padded(dayAndMonth, 6) + " " + PanelClockTimes(mez, ut, local, index) +
                        Fixed(e.SunAltitude * DegreesPerRadian, 1, 6) + "\xB0";
     if (!e.SunAboveHorizon)
-        line += " nicht sichtbar";
+        line += " " + Tr("ContactTexts", "nicht sichtbar");
     return line;
 }
 
@@ -111,12 +145,12 @@ std::string TerminalEventLine(const TLocalCircumstances& c, int index, const TTr
 {
     const std::string name = EventName(static_cast<TTransitEventIndex>(index));
     if (!e.Occurs)
-        return name + " entfaellt";
+        return name + " " + TrUtf8("ContactTexts", "entfaellt");
     const TClockTime ut = ClockTimeOf(e.JulianDate, 0);
     const TClockTime mez = ClockTimeOf(e.JulianDate, CetMinusUtHours);
     return name + " " + FormatIsoDate(ut) + " " + FormatClockTime(ut) + " UT " + FormatClockTime(mez) + " MEZ Hoehe " +
-           Fixed(e.SunAltitude * DegreesPerRadian, 1) + SkyAngleFields(c, e) + LocalTimeField(local, index) +
-           (e.SunAboveHorizon ? " sichtbar" : " nicht sichtbar");
+           Fixed(e.SunAltitude * DegreesPerRadian, 1) + SkyAngleFields(c, e) + LocalTimeField(local, index) + " " +
+           (e.SunAboveHorizon ? TrUtf8("ContactTexts", "sichtbar") : TrUtf8("ContactTexts", "nicht sichtbar"));
 }
 
 bool ListsEvents(const TLocalCircumstances& c)
@@ -124,19 +158,17 @@ bool ListsEvents(const TLocalCircumstances& c)
     return c.Transit == TLocalTransit::Visible || c.Transit == TLocalTransit::BelowHorizon;
 }
 
-constexpr char WithinTheWindow[] =
-    "innerhalb von \xB1"
-    "12 Stunden";
-
-// Why the place does not see the transit (Windows-1252); empty when it does
-// or when there is none.
+// The line that says why the place does not see the transit (Windows-1252);
+// empty when it does or when there is none.
 std::string Obstacle(TLocalTransit transit, TPlanet planet)
 {
     switch (transit) {
     case TLocalTransit::NotReached:
-        return std::string(PlanetName(planet)) + " zieht neben der Sonne vorbei";
+        return planet == TPlanet::Mercury
+                   ? Tr("ContactTexts", "Hier kein Transit zu sehen: Merkur zieht neben der Sonne vorbei.")
+                   : Tr("ContactTexts", "Hier kein Transit zu sehen: Venus zieht neben der Sonne vorbei.");
     case TLocalTransit::BelowHorizon:
-        return "die Sonne steht unter dem Horizont";
+        return Tr("ContactTexts", "Hier kein Transit zu sehen: die Sonne steht unter dem Horizont.");
     case TLocalTransit::NoTransitNearby:
     case TLocalTransit::Visible:
         break;
@@ -148,28 +180,39 @@ std::string Obstacle(TLocalTransit transit, TPlanet planet)
 
 std::vector<std::string> PanelLines(const TLocalCircumstances& c, const TLocalTimes& local)
 {
-    const std::string transit = std::string(PlanetName(c.Planet)) + "transit";
+    const bool mercury = c.Planet == TPlanet::Mercury;
     const std::string degree = "\xB0";
     const std::string latitude = Coordinate(c.Place.Latitude, 2, "N", "S", degree);
-    const std::string longitude = Coordinate(c.Place.Longitude, 2, "O", "W", degree);
-    std::vector<std::string> lines = {c.PlaceName.empty() ? "Ort: " + latitude + ", " + longitude
-                                                          : "Ort: " + c.PlaceName + ", " + latitude + " " + longitude};
+    //: The hemisphere letters of a longitude: O (Ost) is east.
+    const std::string longitude = Coordinate(c.Place.Longitude, 2, Tr("ContactTexts", "O").c_str(), "W", degree);
+    std::vector<std::string> lines = {
+        c.PlaceName.empty() ? Filled(Tr("ContactTexts", "Ort: %1, %2"), {latitude, longitude})
+                            : Filled(Tr("ContactTexts", "Ort: %1, %2 %3"), {c.PlaceName, latitude, longitude})};
     if (!local.Zone.empty())
-        lines.push_back("Zeitzone: " + local.Zone);
+        //: %1 is the place's zone, or "mittlere Ortszeit" (mean local time)
+        //: where it has none.
+        lines.push_back(Filled(Tr("ContactTexts", "Zeitzone: %1"), {local.Zone}));
     if (ListsEvents(c)) {
-        lines.push_back(local.Zone.empty() ? transit + " (MEZ, UT, Sonnenh\xF6he):"
-                                           : transit + " (MEZ, UT, Ortszeit, Sonnenh\xF6he):");
+        if (local.Zone.empty())
+            lines.push_back(mercury ? Tr("ContactTexts", "Merkurtransit (MEZ, UT, Sonnenhöhe):")
+                                    : Tr("ContactTexts", "Venustransit (MEZ, UT, Sonnenhöhe):"));
+        else
+            lines.push_back(mercury ? Tr("ContactTexts", "Merkurtransit (MEZ, UT, Ortszeit, Sonnenhöhe):")
+                                    : Tr("ContactTexts", "Venustransit (MEZ, UT, Ortszeit, Sonnenhöhe):"));
         for (int i = 0; i < TransitEventCount; ++i)
             lines.push_back(PanelEventLine(i, c.Events[i], local));
-        lines.push_back(std::string("Zu sehen: ") + VisibilityWord(c.Visibility));
+        lines.push_back(Filled(Tr("ContactTexts", "Zu sehen: %1"), {ShownVisibilityWord(c.Visibility)}));
     }
     if (c.Transit == TLocalTransit::NoTransitNearby)
-        lines.push_back("Kein " + transit + " " + WithinTheWindow + ".");
+        lines.push_back(mercury ? Tr("ContactTexts", "Kein Merkurtransit innerhalb von ±12 Stunden.")
+                                : Tr("ContactTexts", "Kein Venustransit innerhalb von ±12 Stunden."));
     else if (c.Transit != TLocalTransit::Visible)
-        lines.push_back("Hier kein Transit zu sehen: " + Obstacle(c.Transit, c.Planet) + ".");
+        lines.push_back(Obstacle(c.Transit, c.Planet));
     return lines;
 }
 
+// The terminal's keys and the visibility's word stay German in every
+// language: scripts read them.
 std::vector<std::string> TerminalLines(const TLocalCircumstances& c, const TLocalTimes& local)
 {
     const std::string name = c.PlaceName.empty() ? "" : Utf8FromWindows1252(c.PlaceName) + ", ";

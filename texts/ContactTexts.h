@@ -10,8 +10,15 @@
 #include "astro/Calendar.h"
 #include "transit/Contacts.h"
 
-// The one-word name: ganz, Beginn, Ende, Beginn+Ende, Mitte, keiner.
+// The one-word name: ganz, Beginn, Ende, Beginn+Ende, Mitte, keiner. The
+// same in every language: the files and lines that scripts read use it.
 const char* VisibilityWord(TVisibility v);
+// The word as a person reads it on the screen, in the language of the texts
+// now in use (Windows-1252).
+std::string ShownVisibilityWord(TVisibility v);
+// An event's name on the screen: I to IV as they are, greatest transit in
+// the language of the texts now in use (Windows-1252).
+std::string ShownEventName(TTransitEventIndex event);
 
 // ---- clock times (ClockTimeOf, astro/Calendar.h) -------------------------------
 std::string FormatClockTime(const TClockTime& t);  // "hh:mm:ss"

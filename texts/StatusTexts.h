@@ -3,7 +3,8 @@
 // from any drawing: what the run is doing, the legend of the globe or of the
 // local view, the picked place's panel and a station's timings. Each line is
 // a heading or a body line, with the colour sample it stands for; the column
-// gives them their colours. Texts in Windows-1252.
+// gives them their colours. Texts in Windows-1252, in the language of the
+// texts now in use (base/Translation.h).
 
 #include <cstddef>
 #include <cstdint>
@@ -57,6 +58,11 @@ std::string DurationText(int32_t seconds);
 std::vector<TStatusLine> RunStatusTexts(const TStatusValues& v);
 // The reports alone (empty without any).
 std::vector<TStatusLine> ReportTexts(const TStatusValues& v);
+// "Film venusschatten-film01.gif: Bild 12 von 100", a film's progress.
+std::string FilmProgressText(const std::string& file, size_t frame, size_t frames);
+// "nächster Transit: 8.12.2125 17.02 MEZ (Taste n)", the next transit's
+// moment as the status column gives it.
+std::string NextTransitText(const std::string& moment);
 // What the globe's colours and lines mean, each with its sample; the
 // planet's name is that of the transit shown.
 std::vector<TStatusLine> ColourLegendTexts(bool withContactCircles, bool withPlace, bool mercury,

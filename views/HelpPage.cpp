@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "base/Translation.h"
 #include "graphics/DrawingKernel.h"
 #include "views/StatusColumn.h"
 
@@ -16,12 +17,12 @@ struct TKeptPixels {
 };
 TKeptPixels Kept;
 
-TPanelLine Heading(const char* text)
+TPanelLine Heading(const std::string& text)
 {
     return TPanelLine{text, ColorYellow, -1};
 }
 
-TPanelLine Body(const char* text)
+TPanelLine Body(const std::string& text)
 {
     return TPanelLine{text, ColorWhite, -1};
 }
@@ -31,42 +32,36 @@ TPanelLine Body(const char* text)
 std::vector<TPanelLine> HelpPageLines()
 {
     std::vector<TPanelLine> lines = {
-        Heading("Hilfe (die n\xE4"
-                "chste Taste schlie\xDFt sie)"),
+        Heading(Tr("HelpPage", "Hilfe (die nächste Taste schließt sie)")),
         Body(""),
-        Heading("Tasten"),
-        Body("h, F1, ?      diese Hilfe"),
-        Body("s             Bild als GIF-Datei speichern"),
-        Body("g             Film des ganzen Durchgangs als GIF-Datei speichern"),
-        Body("p             Pause (die n\xE4"
-             "chste Taste setzt fort)"),
-        Body("e             Einzelschritt ein/aus (jede Taste ein Schritt)"),
-        Body("a             Abspielen ein/aus (10 Bilder je Sekunde)"),
-        Body("+ / -         vorw\xE4rts abspielen / Richtung umkehren"),
-        Body("Pfeil rechts  gezeigter Zeitpunkt einen Zeitschritt sp\xE4ter"),
-        Body("Pfeil links   gezeigter Zeitpunkt einen Zeitschritt fr\xFCher"),
-        Body("Bild auf/ab   Zeitschritt verdoppeln/halbieren (1 min bis 8 h)"),
-        Body("Pos1          zur\xFC"
-             "ck zum eingegebenen Zeitpunkt"),
-        Body("n / v         zur Mitte des n\xE4"
-             "chsten / vorigen Transits"),
-        Body("w             Weltkarte des Transits: wo ist was zu sehen / Globus"),
-        Body("l / o / i     Ansicht vom Ort (zur\xFC"
-             "ck: l, w) / Nord oder Zenit oben / um 180\xB0 gedreht"),
-        Body("c             Kontaktkreise ein/aus"),
-        Body("x             Stationen der Expeditionen (1761, 1769, 1874) ein/aus"),
-        Body("k             genaue \xD6rter ein/aus (VSOP87, Lichtlaufzeit, TT = UT + Delta T)"),
-        Body("m             Venus / Merkur: zum n\xE4"
-             "chsten Transit des anderen Planeten"),
-        Body("Esc           neue Werte, Kontaktkreise und Stationen aus (\"Abbruch\" dort: Ende)"),
-        Body("Strg+C        Programm beenden"),
+        Heading(Tr("HelpPage", "Tasten")),
+        Body(Tr("HelpPage", "h, F1, ?      diese Hilfe")),
+        Body(Tr("HelpPage", "s             Bild als GIF-Datei speichern")),
+        Body(Tr("HelpPage", "g             Film des ganzen Durchgangs als GIF-Datei speichern")),
+        Body(Tr("HelpPage", "p             Pause (die nächste Taste setzt fort)")),
+        Body(Tr("HelpPage", "e             Einzelschritt ein/aus (jede Taste ein Schritt)")),
+        Body(Tr("HelpPage", "a             Abspielen ein/aus (10 Bilder je Sekunde)")),
+        Body(Tr("HelpPage", "+ / -         vorwärts abspielen / Richtung umkehren")),
+        Body(Tr("HelpPage", "Pfeil rechts  gezeigter Zeitpunkt einen Zeitschritt später")),
+        Body(Tr("HelpPage", "Pfeil links   gezeigter Zeitpunkt einen Zeitschritt früher")),
+        Body(Tr("HelpPage", "Bild auf/ab   Zeitschritt verdoppeln/halbieren (1 min bis 8 h)")),
+        Body(Tr("HelpPage", "Pos1          zurück zum eingegebenen Zeitpunkt")),
+        Body(Tr("HelpPage", "n / v         zur Mitte des nächsten / vorigen Transits")),
+        Body(Tr("HelpPage", "w             Weltkarte des Transits: wo ist was zu sehen / Globus")),
+        Body(Tr("HelpPage", "l / o / i     Ansicht vom Ort (zurück: l, w) / Nord oder Zenit oben / um 180° gedreht")),
+        Body(Tr("HelpPage", "c             Kontaktkreise ein/aus")),
+        Body(Tr("HelpPage", "x             Stationen der Expeditionen (1761, 1769, 1874) ein/aus")),
+        Body(Tr("HelpPage", "k             genaue Örter ein/aus (VSOP87, Lichtlaufzeit, TT = UT + Delta T)")),
+        Body(Tr("HelpPage", "m             Venus / Merkur: zum nächsten Transit des anderen Planeten")),
+        Body(Tr("HelpPage", "Esc           neue Werte, Kontaktkreise und Stationen aus (\"Abbruch\" dort: Ende)")),
+        Body(Tr("HelpPage", "Strg+C        Programm beenden")),
         Body(""),
-        Heading("Maus"),
-        Body("Klick auf den Globus: Ort w\xE4hlen, seine Kontaktzeiten stehen rechts"),
-        Body("Klick auf eine Station (x): ihre beobachteten und vorhergesagten Kontaktzeiten"),
-        Body("Klick daneben: Wahl aufheben"),
+        Heading(Tr("HelpPage", "Maus")),
+        Body(Tr("HelpPage", "Klick auf den Globus: Ort wählen, seine Kontaktzeiten stehen rechts")),
+        Body(Tr("HelpPage", "Klick auf eine Station (x): ihre beobachteten und vorhergesagten Kontaktzeiten")),
+        Body(Tr("HelpPage", "Klick daneben: Wahl aufheben")),
         Body(""),
-        Heading("Farben und Linien"),
+        Heading(Tr("HelpPage", "Farben und Linien")),
     };
     for (const TPanelLine& line : ColourLegendLines(true, true))
         lines.push_back(line);

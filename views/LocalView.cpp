@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "base/Translation.h"
 #include "gif/Snapshot.h"
 #include "graphics/DrawingKernel.h"
 #include "places/Cities.h"
@@ -82,12 +83,12 @@ const TDiscTrack* TrackFor(const TGeoPlace& place, const TCetMoment& moment, TLo
 
 std::string RefusalFor(const TLocalCircumstances& c)
 {
+    const bool mercury = c.Planet == TPlanet::Mercury;
     if (c.Transit == TLocalTransit::NotReached)
-        return std::string("Ansicht vom Ort: ") + PlanetName(c.Planet) +
-               " zieht von hier gesehen neben der Sonne vorbei.";
-    return std::string("Ansicht vom Ort: kein ") + PlanetName(c.Planet) +
-           "transit innerhalb von \xB1"
-           "12 Stunden.";
+        return mercury ? Tr("LocalView", "Ansicht vom Ort: Merkur zieht von hier gesehen neben der Sonne vorbei.")
+                       : Tr("LocalView", "Ansicht vom Ort: Venus zieht von hier gesehen neben der Sonne vorbei.");
+    return mercury ? Tr("LocalView", "Ansicht vom Ort: kein Merkurtransit innerhalb von ±12 Stunden.")
+                   : Tr("LocalView", "Ansicht vom Ort: kein Venustransit innerhalb von ±12 Stunden.");
 }
 
 TScreenPoint Rounded(long double x, long double y)
@@ -176,7 +177,7 @@ std::string LocalClockText(const TLocalCircumstances& c, long double jd)
 std::string ClockTexts(const TLocalCircumstances& c, long double jd)
 {
     const std::string local = LocalClockText(c, jd);
-    return ClockText(jd) + (local.empty() ? "" : ", " + local + " Ortszeit");
+    return local.empty() ? ClockText(jd) : Filled(Tr("LocalView", "%1, %2 Ortszeit"), {ClockText(jd), local});
 }
 
 // The view's font: the panel's, sized to the square; the caller's again at the end.
@@ -184,7 +185,7 @@ class TViewFont {
 public:
     explicit TViewFont(int32_t size) : Font(CurrentFontSetting()), Background(TextBackground)
     {
-        SetFont(PanelFontName, std::clamp(size / 90, 8, 14), 0);
+        SetFont(PanelFontName, LocalViewFontSize(size), 0);
     }
     ~TViewFont()
     {
@@ -215,7 +216,8 @@ void DrawHorizonCrossings(const TLocalViewFrame& f, const TDiscTrack& track, int
         const TLocalCircumstances& c = track.Circumstances;
         const TScreenPoint p = PlanetPoint(f, SkyAnglesAt(c.Place, h.JulianDate, c.Model, c.Planet));
         const std::string text =
-            std::string(h.Rising ? "Sonnenaufgang " : "Sonnenuntergang ") + ClockTexts(c, h.JulianDate);
+            Filled(h.Rising ? Tr("LocalView", "Sonnenaufgang %1") : Tr("LocalView", "Sonnenuntergang %1"),
+                   {ClockTexts(c, h.JulianDate)});
         // Right of the track, or left of it where the square ends.
         const bool right = p.X + CharWidth + TextWidth(text) < size;
         SetTextJustify(right ? 0 : 2, 1);
@@ -235,15 +237,16 @@ void DrawDirectionMarks(const TLocalViewFrame& f, const TDiscTrack& track)
     SetTextJustify(1, 1);
     if (zenithUp) {
         const TScreenPoint zenith = AtAngle(f, r, turn), horizon = AtAngle(f, r, turn + Pi);
-        OutTextXY(zenith.X, zenith.Y, "Zenit", LabelColor());
-        OutTextXY(horizon.X, horizon.Y, "Horizont", LabelColor());
+        OutTextXY(zenith.X, zenith.Y, Tr("LocalView", "Zenit"), LabelColor());
+        OutTextXY(horizon.X, horizon.Y, Tr("LocalView", "Horizont"), LabelColor());
         // North at -q from the zenith.
         const TScreenPoint north = AtAngle(f, r, turn - atGreatest.ParallacticAngle);
         OutTextXY(north.X, north.Y, "N", LabelColor());
     } else {
         const TScreenPoint north = AtAngle(f, r, turn), east = AtAngle(f, r, turn + Pi / 2);
         OutTextXY(north.X, north.Y, "N", LabelColor());
-        OutTextXY(east.X, east.Y, "O", LabelColor());
+        //: O (Ost): east on the Sun's rim.
+        OutTextXY(east.X, east.Y, Tr("LocalView", "O"), LabelColor());
     }
 }
 
@@ -269,37 +272,43 @@ std::vector<std::string> TableLinesOf(const TDiscTrack& track, const TLocalTimes
     const TLocalCircumstances& c = track.Circumstances;
     const bool zoned = !local.Zone.empty();
     constexpr char Columns[] = "%-5s %8s %8s %6s %6s %6s %6s";
-    const auto row = [&](const char* name, const std::string& ut, const std::string& civil, const std::string& h,
+    const auto row = [&](const std::string& name, const std::string& ut, const std::string& civil, const std::string& h,
                          const std::string& az, const std::string& p, const std::string& z) {
         char line[128];
-        std::snprintf(line, sizeof line, Columns, name, ut.c_str(), civil.c_str(), h.c_str(), az.c_str(), p.c_str(),
-                      z.c_str());
+        std::snprintf(line, sizeof line, Columns, name.c_str(), ut.c_str(), civil.c_str(), h.c_str(), az.c_str(),
+                      p.c_str(), z.c_str());
         std::string text = line;
         // Without a zone the empty local column goes.
         return zoned ? text : text.erase(15, 9);
     };
     std::vector<std::string> lines;
     if (zoned)
-        lines.push_back("Ortszeit " + local.Zone);
-    lines.push_back(row("", "UT", "Ortszeit", "H\xF6he", "Azimut", "P", "Z"));
+        //: Ortszeit: the place's local time; %1 is its zone, or "mittlere
+        //: Ortszeit" (mean local time) where it has none.
+        lines.push_back(Filled(Tr("LocalView", "Ortszeit %1"), {local.Zone}));
+    //: The table's column headings: local time (8 characters at most),
+    //: altitude and azimuth (6 characters at most each).
+    lines.push_back(
+        row("", "UT", Tr("LocalView", "Ortszeit"), Tr("LocalView", "Höhe"), Tr("LocalView", "Azimut"), "P", "Z"));
     for (int i = 0; i < TransitEventCount; ++i) {
         if (!c.Events[i].Occurs)
             continue;
         const TSkyAngles& a = track.Events[i];
-        lines.push_back(
-            row(EventName(static_cast<TTransitEventIndex>(i)), FormatClockTime(ClockTimeOf(c.Events[i].JulianDate, 0)),
-                zoned ? FormatClockTime(local.Events[i]) : "", AltitudeText(a), FullTurnDegrees(a.SunAzimuth),
-                FullTurnDegrees(a.PositionAngle), FullTurnDegrees(a.ZenithAngle)));
+        lines.push_back(row(
+            ShownEventName(static_cast<TTransitEventIndex>(i)), FormatClockTime(ClockTimeOf(c.Events[i].JulianDate, 0)),
+            zoned ? FormatClockTime(local.Events[i]) : "", AltitudeText(a), FullTurnDegrees(a.SunAzimuth),
+            FullTurnDegrees(a.PositionAngle), FullTurnDegrees(a.ZenithAngle)));
     }
     const std::vector<TVisibleSpan> spans = VisibleSpans(track);
     if (spans.empty())
-        lines.push_back("nicht zu sehen");
+        lines.push_back(Tr("LocalView", "nicht zu sehen"));
     for (const TVisibleSpan& s : spans) {
         const std::string from = LocalClockText(c, s.From), to = LocalClockText(c, s.To);
         const std::string ut = FormatClockTime(ClockTimeOf(s.From, 0)) + "-" + FormatClockTime(ClockTimeOf(s.To, 0));
         const bool inLocalTime = zoned && !from.empty();
-        lines.push_back("zu sehen " + (inLocalTime ? from + "-" + to + " Ortszeit, " : ut + " UT, ") +
-                        Duration(s.To - s.From));
+        lines.push_back(
+            inLocalTime ? Filled(Tr("LocalView", "zu sehen %1-%2 Ortszeit, %3"), {from, to, Duration(s.To - s.From)})
+                        : Filled(Tr("LocalView", "zu sehen %1 UT, %2"), {ut, Duration(s.To - s.From)}));
         if (inLocalTime)
             lines.push_back("(" + ut + " UT)");
     }
@@ -321,9 +330,13 @@ void DrawCornerTexts(const TDiscTrack* track, const TLocalCircumstances& c, long
 {
     SetTextJustify(0, 2);
     const std::string place = PanelLines(c).front();
-    const std::string orientation = std::string(CurrentRun().LocalViewZenithUp ? "Zenit oben" : "Nord oben") +
-                                    (CurrentRun().LocalViewInverted ? ", um 180\xB0 gedreht" : "");
-    const std::string model = ModelInUse() == TModel::Precise ? "Modell: genau" : "Modell: einfach";
+    const bool zenithUp = CurrentRun().LocalViewZenithUp;
+    const std::string orientation = CurrentRun().LocalViewInverted
+                                        ? (zenithUp ? Tr("LocalView", "Zenit oben, um 180° gedreht")
+                                                    : Tr("LocalView", "Nord oben, um 180° gedreht"))
+                                        : (zenithUp ? Tr("LocalView", "Zenit oben") : Tr("LocalView", "Nord oben"));
+    const std::string model =
+        ModelInUse() == TModel::Precise ? Tr("LocalView", "Modell: genau") : Tr("LocalView", "Modell: einfach");
     int32_t y = CharHeight / 2;
     for (const std::string& line : {place, model, orientation}) {
         OutTextXY(CharWidth, y, line, LabelColor());
@@ -333,14 +346,8 @@ void DrawCornerTexts(const TDiscTrack* track, const TLocalCircumstances& c, long
         return;
     DrawEventTable(LocalViewTableLines(*track), size);
     SetTextJustify(0, 2);
-    const TSkyAngles a = SkyAnglesAt(c.Place, jd, c.Model, c.Planet);
-    const std::string lines[] = {
-        ClockTexts(c, jd),
-        "Sonnenh\xF6he " + AltitudeText(a) + "\xB0, Azimut " + FullTurnDegrees(a.SunAzimuth) + "\xB0",
-        "P " + FullTurnDegrees(a.PositionAngle) + "\xB0, Z " + FullTurnDegrees(a.ZenithAngle) + "\xB0",
-    };
     y = size - CharHeight / 2 - CornerLines * LineStep();
-    for (const std::string& line : lines) {
+    for (const std::string& line : LocalViewMomentLines(c, jd)) {
         OutTextXY(CharWidth, y, line, LabelColor());
         y += LineStep();
     }
@@ -366,6 +373,21 @@ TLocalViewFrame LocalViewFrame(int32_t squareSize, const TDiscTrack& track)
         std::min(std::floor(SunDiscShare * squareSize), std::floor((height / 2 - marks) / (1 + 2 * planetShare)));
     return TLocalViewFrame{static_cast<long double>((squareSize - 1) / 2), static_cast<long double>(top + height / 2),
                            std::max(radius, 1.0L)};
+}
+
+std::vector<std::string> LocalViewMomentLines(const TLocalCircumstances& c, long double jd)
+{
+    const TSkyAngles a = SkyAnglesAt(c.Place, jd, c.Model, c.Planet);
+    return {
+        ClockTexts(c, jd),
+        Filled(Tr("LocalView", "Sonnenhöhe %1°, Azimut %2°"), {AltitudeText(a), FullTurnDegrees(a.SunAzimuth)}),
+        "P " + FullTurnDegrees(a.PositionAngle) + "\xB0, Z " + FullTurnDegrees(a.ZenithAngle) + "\xB0",
+    };
+}
+
+int32_t LocalViewFontSize(int32_t squareSize)
+{
+    return std::clamp(squareSize / 90, 8, 14);
 }
 
 std::vector<std::string> LocalViewTableLines(const TDiscTrack& track)
@@ -401,7 +423,7 @@ const TDiscTrack& LocalTrackAt(const TGeoPlace& place, const TCetMoment& moment)
 std::string LocalViewRefusal(const TCetMoment& moment)
 {
     if (!CurrentRun().PlacePicked)
-        return "Ansicht vom Ort: bitte erst einen Ort anklicken.";
+        return Tr("LocalView", "Ansicht vom Ort: bitte erst einen Ort anklicken.");
     TLocalCircumstances c;
     return TrackFor(CurrentRun().PickedPlace, moment, c) ? std::string() : RefusalFor(c);
 }
@@ -430,8 +452,8 @@ void DrawLocalView(const TCetMoment& moment, int32_t squareMax)
         DrawDirectionMarks(f, *track);
         if (c.Transit == TLocalTransit::BelowHorizon) {
             SetTextBackground(ColorWhite);
-            OutTextXY(size / 2, static_cast<int32_t>(f.CentreY), "Der ganze Transit steht hier unter dem Horizont.",
-                      ColorBlack);
+            OutTextXY(size / 2, static_cast<int32_t>(f.CentreY),
+                      Tr("LocalView", "Der ganze Transit steht hier unter dem Horizont."), ColorBlack);
             SetTextBackground(ColorBlack);
         } else {
             DrawTrack(f, *track);

@@ -34,6 +34,12 @@ TLocalViewFrame LocalViewFrame(int32_t squareSize, const TDiscTrack& track);
 // in local time with its length and its UT below, or "nicht zu sehen".
 // Without a readable zone grid the local times are left out.
 std::vector<std::string> LocalViewTableLines(const TDiscTrack& track);
+// The lines of the bottom left corner, beside the table's last ones: the
+// moment jd (UT, and the place's local time), the Sun's altitude and
+// azimuth, P and Z then (Windows-1252).
+std::vector<std::string> LocalViewMomentLines(const TLocalCircumstances& c, long double jd);
+// The size of the view's font in a square of that many pixels.
+int32_t LocalViewFontSize(int32_t squareSize);
 // The angle from the top, counter-clockwise, at which a point of the disc
 // stands: P north up, Z zenith up, each turned by pi when inverted.
 long double LocalViewAngle(const TSkyAngles& a, bool zenithUp, bool inverted);

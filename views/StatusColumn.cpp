@@ -6,6 +6,7 @@
 #include <tuple>
 #include <utility>
 
+#include "base/Translation.h"
 #include "base/Windows1252.h"
 #include "graphics/DrawingKernel.h"
 #include "graphics/FensterGraf.h"
@@ -86,16 +87,12 @@ std::string DeltaTText(const TCetMoment& moment)
     return text;
 }
 
-// "bis 7 min zu fr", the rest of the word in the caller's encoding.
-std::string LeadText()
-{
-    return "bis " + std::to_string(DefaultModelLeadMinutes) + " min zu fr";
-}
-
 // How far the model's times can be trusted (Windows-1252).
 std::string ModelAccuracy()
 {
-    return ModelInUse() == TModel::Precise ? "auf wenige Sekunden genau" : LeadText() + "\xFCh (k: genau)";
+    if (ModelInUse() == TModel::Precise)
+        return Tr("StatusColumn", "auf wenige Sekunden genau");
+    return Filled(Tr("StatusColumn", "bis %1 min zu früh (k: genau)"), {std::to_string(DefaultModelLeadMinutes)});
 }
 
 // A film's progress, the last file written and the last error.
@@ -254,30 +251,34 @@ void DrawStatusColumn(const TPanelBox& box, const TColumnMoment& moment)
 
 std::string ModelName()
 {
-    return ModelInUse() == TModel::Precise ? PreciseModelName : "einfach";
+    // The report's model line keeps PreciseModelName in every language.
+    return ModelInUse() == TModel::Precise ? Tr("StatusColumn", "genaue Örter (VSOP87)")
+                                           : Tr("StatusColumn", "einfach");
 }
 
 std::string ModelText()
 {
     // The default model knows Venus alone: Mercury's shadow is always the precise one.
     if (PlanetInUse() == TPlanet::Mercury)
-        return ModelName() + " (f\xFCr Merkur stets), Zeiten " + ModelAccuracy();
-    return ModelName() + ", Zeiten " + ModelAccuracy();
+        return Filled(Tr("StatusColumn", "%1 (für Merkur stets), Zeiten %2"), {ModelName(), ModelAccuracy()});
+    return Filled(Tr("StatusColumn", "%1, Zeiten %2"), {ModelName(), ModelAccuracy()});
 }
 
 std::string TerminalModelLine()
 {
     if (ModelInUse() == TModel::Precise)
-        return "Modell: " + Utf8FromWindows1252(ModelText());
-    return "Modell: einfach, Zeiten " + Utf8FromWindows1252(LeadText() + "\xFCh") + " (--precise: genau)";
+        return Filled(TrUtf8("StatusColumn", "Modell: %1"), {Utf8FromWindows1252(ModelText())});
+    return Filled(TrUtf8("StatusColumn", "Modell: einfach, Zeiten bis %1 min zu früh (--precise: genau)"),
+                  {std::to_string(DefaultModelLeadMinutes)});
 }
 
 std::string CaptionStatus(const std::string& runStatus)
 {
-    const std::string status = runStatus == RunningStatus ? RunningCaption : runStatus;
+    const std::string status = runStatus == RunningStatus ? Tr("StatusColumn", RunningCaption) : runStatus;
     if (ModelInUse() != TModel::Precise)
         return status;
-    const std::string planet = PlanetInUse() == TPlanet::Mercury ? "   Merkurtransit," : "";
+    const std::string planet =
+        PlanetInUse() == TPlanet::Mercury ? "   " + Tr("StatusColumn", "Merkurtransit") + "," : "";
     return status + planet + "   " + ModelName() + ": " + DeltaTText(ShownCetMoment());
 }
 
@@ -294,7 +295,7 @@ void ShowFilmProgress(const std::string& fileName, size_t frame, size_t frames)
     const std::string name = Windows1252FromUtf8(fileName);
     Column.Film = TFilmProgress{true, name, frame, frames};
     ++Column.Reports;
-    StatusText = "Film " + name + ": Bild " + std::to_string(frame) + " von " + std::to_string(frames);
+    StatusText = FilmProgressText(name, frame, frames);
 }
 
 void ReportSavedFile(const std::string& fileName)

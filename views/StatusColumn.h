@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include <QtGlobal>
+
 #include "simulation/Animation.h"
 #include "texts/StatusTexts.h"
 #include "views/TextPanel.h"
@@ -34,7 +36,8 @@ std::string TerminalModelLine();
 
 // What the caption says while the run is running: which keys pause, ask for
 // new values and end the program.
-inline constexpr char RunningCaption[] = "\"p\": Pause, \"Esc\": neue Werte, \"Strg+C\": Ende";
+inline constexpr char RunningCaption[] =
+    QT_TRANSLATE_NOOP("StatusColumn", "\"p\": Pause, \"Esc\": neue Werte, \"Strg+C\": Ende");
 // The caption's status: the run status (the keys while running), and the
 // model with Delta T of the shown moment when it is not the default.
 std::string CaptionStatus(const std::string& runStatus);

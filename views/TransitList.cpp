@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "base/Translation.h"
 #include "graphics/DrawingKernel.h"
 #include "simulation/Animation.h"
 #include "simulation/RunState.h"
 #include "simulation/Transit.h"
+#include "texts/StatusTexts.h"
 #include "transit/Contacts.h"
 #include "transit/TransitCatalogue.h"
 #include "transit/TransitSearch.h"
@@ -45,10 +47,8 @@ std::string NextTransitNote(long double julianDate)
             c.Next = 0;
     }
     if (!c.Found)
-        return "kein Transit bis " + std::to_string(LastCatalogueYear) + " (Taste v: voriger)";
-    return "n\xE4"
-           "chster Transit: " +
-           DateTextOf(c.Next) + " " + TimeTextOf(c.Next) + " (Taste n)";
+        return Filled(Tr("TransitList", "kein Transit bis %1 (Taste v: voriger)"), {std::to_string(LastCatalogueYear)});
+    return NextTransitText(DateTextOf(c.Next) + " " + TimeTextOf(c.Next));
 }
 
 void ResetTransitSearch()
@@ -59,15 +59,17 @@ void ResetTransitSearch()
 namespace {
 
 struct TTitleBlock {
-    const char* Heading;
+    std::string Heading;  // with %1 and %2 for the first and the last year
     int32_t FirstYear, LastYear;
 };
 
 TTitleBlock TitleBlock(TPlanet planet)
 {
     if (planet == TPlanet::Mercury)
-        return {"Merkurtransite ", MercuryTitleFirstYear, MercuryTitleLastYear};
-    return {"Venustransite ", TitleListFirstYear, TitleListLastYear};
+        return {Tr("TransitList", "Merkurtransite %1-%2: Tag und Mitte (MEZ) zum Eingeben, dann Taste m"),
+                MercuryTitleFirstYear, MercuryTitleLastYear};
+    return {Tr("TransitList", "Venustransite %1-%2: Tag und Mitte (MEZ) zum Eingeben"), TitleListFirstYear,
+            TitleListLastYear};
 }
 
 std::vector<std::string> TitleEntries(TPlanet planet)
@@ -94,9 +96,8 @@ std::vector<std::string> TitleEntries(TPlanet planet)
 std::vector<std::string> TitleTransitLines(int32_t perRow, TPlanet planet)
 {
     const TTitleBlock block = TitleBlock(planet);
-    std::vector<std::string> lines = {block.Heading + std::to_string(block.FirstYear) + "-" +
-                                      std::to_string(block.LastYear) + ": Tag und Mitte (MEZ) zum Eingeben" +
-                                      (planet == TPlanet::Mercury ? ", dann Taste m" : "")};
+    std::vector<std::string> lines = {
+        Filled(block.Heading, {std::to_string(block.FirstYear), std::to_string(block.LastYear)})};
     const std::vector<std::string> entries = TitleEntries(planet);
     for (size_t i = 0; i < entries.size(); ++i) {
         if (i % static_cast<size_t>(std::max(perRow, 1)) == 0)

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "base/Translation.h"
 #include "earthmap/MapDrawing.h"
 #include "gif/Snapshot.h"
 #include "graphics/DrawingKernel.h"
@@ -113,43 +114,48 @@ int32_t LineHeight()
 
 // ---- the legend's shape ----------------------------------------------------------------
 
-constexpr char ContactsIntro[] = "Kontakte vom Erdmittelpunkt (UT):";
+std::string ContactsIntro()
+{
+    return Tr("WorldMap", "Kontakte vom Erdmittelpunkt (UT):");
+}
 
 std::string ContactsText(const std::string (&times)[TransitEventCount], int first, int last)
 {
     std::string text;
     for (int i = first; i < last; ++i)
-        text += std::string("  ") + EventName(static_cast<TTransitEventIndex>(i)) + " " + times[i];
+        text += "  " + ShownEventName(static_cast<TTransitEventIndex>(i)) + " " + times[i];
     return text;
 }
 
-// Every time is "hh:mm:ss" or "entfällt", eight characters: the widths do
-// not depend on the transit.
+// Every time is "hh:mm:ss" or the word for a contact that does not happen,
+// at most as wide: the widths do not depend on the transit.
 bool ContactsFitOneRow(int32_t room)
 {
     std::string times[TransitEventCount];
     std::fill(std::begin(times), std::end(times), std::string("00:00:00"));
-    return TextWidth(ContactsIntro + ContactsText(times, 0, TransitEventCount)) <= room;
+    return TextWidth(ContactsIntro() + ContactsText(times, 0, TransitEventCount)) <= room;
 }
 
 // What each class means, at length and, where the column is too narrow for
 // that, in short.
 const char* const ClassLabels[VisibilityCount] = {
-    "ganzer Transit",
-    "nur Beginn (Sonne geht vor IV unter)",
-    "nur Ende (Sonne geht nach I auf)",
-    "Beginn und Ende (Sonne geht unter und auf)",
-    "nur Mitte (Sonne geht auf und unter)",
-    "nichts zu sehen",
+    QT_TRANSLATE_NOOP("WorldMap", "ganzer Transit"),
+    QT_TRANSLATE_NOOP("WorldMap", "nur Beginn (Sonne geht vor IV unter)"),
+    QT_TRANSLATE_NOOP("WorldMap", "nur Ende (Sonne geht nach I auf)"),
+    QT_TRANSLATE_NOOP("WorldMap", "Beginn und Ende (Sonne geht unter und auf)"),
+    QT_TRANSLATE_NOOP("WorldMap", "nur Mitte (Sonne geht auf und unter)"),
+    QT_TRANSLATE_NOOP("WorldMap", "nichts zu sehen"),
 };
 const char* const ShortClassLabels[VisibilityCount] = {
-    "ganzer Transit", "nur Beginn", "nur Ende", "Beginn und Ende", "nur Mitte", "nichts",
+    QT_TRANSLATE_NOOP("WorldMap", "ganzer Transit"), QT_TRANSLATE_NOOP("WorldMap", "nur Beginn"),
+    QT_TRANSLATE_NOOP("WorldMap", "nur Ende"),       QT_TRANSLATE_NOOP("WorldMap", "Beginn und Ende"),
+    QT_TRANSLATE_NOOP("WorldMap", "nur Mitte"),      QT_TRANSLATE_NOOP("WorldMap", "nichts"),
 };
 
 std::string ClassText(int v, bool full)
 {
-    return std::string(VisibilityWord(static_cast<TVisibility>(v))) + ": " +
-           (full ? ClassLabels[v] : ShortClassLabels[v]);
+    return ShownVisibilityWord(static_cast<TVisibility>(v)) + ": " +
+           Tr("WorldMap", full ? ClassLabels[v] : ShortClassLabels[v]);
 }
 
 struct TLegendShape {
@@ -161,19 +167,23 @@ struct TLegendShape {
 
 std::string LimitText(bool outer)
 {
-    return outer ? "Sonnenauf-/untergang bei I bzw. IV" : "Sonnenauf-/untergang bei II bzw. III";
+    return outer ? Tr("WorldMap", "Sonnenauf-/untergang bei I bzw. IV")
+                 : Tr("WorldMap", "Sonnenauf-/untergang bei II bzw. III");
 }
 
 std::string NotesText(bool withPlace)
 {
-    return std::string(withPlace ? "gew\xE4hlter Ort; " : "") +
-           "K\xFCsten schwarz, Grenzen grau, Gradnetz punktiert (30\xB0), Punkte: St\xE4"
-           "dte";
+    return withPlace ? Tr("WorldMap",
+                          "gewählter Ort; Küsten schwarz, Grenzen grau, Gradnetz punktiert (30°), "
+                          "Punkte: Städte")
+                     : Tr("WorldMap", "Küsten schwarz, Grenzen grau, Gradnetz punktiert (30°), Punkte: Städte");
 }
 
 std::string TitleText(const std::string& date)
 {
-    return std::string(PlanetName(PlanetInUse())) + "transit vom " + date + ", Modell: " + ModelText();
+    const std::string title = PlanetInUse() == TPlanet::Mercury ? Tr("WorldMap", "Merkurtransit vom %1, Modell: %2")
+                                                                : Tr("WorldMap", "Venustransit vom %1, Modell: %2");
+    return Filled(title, {date, ModelText()});
 }
 
 int32_t LegendLeft()
@@ -362,7 +372,7 @@ void DottedLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
                  GraticuleColor());
 }
 
-std::string DegreeText(long double degrees, char positive, char negative)
+std::string DegreeText(long double degrees, const std::string& positive, const std::string& negative)
 {
     const long rounded = std::lround(degrees);
     if (rounded == 0)
@@ -395,12 +405,12 @@ void NumberGraticule()
     for (long double latitude = -60; latitude <= 60; latitude += GridSpacingDegrees) {
         int32_t column = 0, row = 0;
         MapPixelOfPlace(TGeoPlace{latitude * Pi / 180, 0}, size, column, row);
-        PlaceLabel(2, row - CharHeight / 2, DegreeText(latitude, 'N', 'S'), 1);
+        PlaceLabel(2, row - CharHeight / 2, DegreeText(latitude, "N", "S"), 1);
     }
     for (long double longitude = -150; longitude <= 150; longitude += GridSpacingDegrees) {
         int32_t column = 0, row = 0;
         MapPixelOfPlace(TGeoPlace{0, longitude * Pi / 180}, size, column, row);
-        const std::string text = DegreeText(longitude, 'O', 'W');
+        const std::string text = DegreeText(longitude, Tr("WorldMap", "O"), "W");
         PlaceLabel(column - TextWidth(text) / 2, size.Height - CharHeight - 2, text, -1);
     }
 }
@@ -442,7 +452,8 @@ void DrawPickedPlace()
 
 std::string UtTime(const TTransitEvent& e)
 {
-    return e.Occurs ? FormatClockTime(ClockTimeOf(e.JulianDate, 0)) : std::string("entf\xE4llt");
+    //: A contact that does not happen; at most eight characters.
+    return e.Occurs ? FormatClockTime(ClockTimeOf(e.JulianDate, 0)) : Tr("WorldMap", "entfällt");
 }
 
 // A line sample of the legend: the line as on the map, `box` wide.
@@ -477,16 +488,16 @@ void DrawLegend(const TLocalCircumstances& geocentric, int32_t top, int32_t bott
         for (int i = 0; i < TransitEventCount; ++i)
             times[i] = UtTime(geocentric.Events[i]);
         if (shape.ContactsInOneRow) {
-            write(left, ContactsIntro + ContactsText(times, 0, TransitEventCount));
+            write(left, ContactsIntro() + ContactsText(times, 0, TransitEventCount));
         } else {
-            write(left, ContactsIntro + ContactsText(times, 0, 3));
-            write(left + TextWidth(ContactsIntro), ContactsText(times, 3, TransitEventCount));
+            write(left, ContactsIntro() + ContactsText(times, 0, 3));
+            write(left + TextWidth(ContactsIntro()), ContactsText(times, 3, TransitEventCount));
         }
     } else {
-        write(left, "Kein " + std::string(PlanetName(PlanetInUse())) +
-                        "transit innerhalb von \xB1"
-                        "12 Stunden: nirgends etwas zu sehen.");
-        write(left, "Modell: " + ModelText());
+        write(left, PlanetInUse() == TPlanet::Mercury
+                        ? Tr("WorldMap", "Kein Merkurtransit innerhalb von ±12 Stunden: nirgends etwas zu sehen.")
+                        : Tr("WorldMap", "Kein Venustransit innerhalb von ±12 Stunden: nirgends etwas zu sehen."));
+        write(left, Filled(Tr("WorldMap", "Modell: %1"), {ModelText()}));
         if (!shape.ContactsInOneRow)
             y += line;
     }
@@ -521,9 +532,7 @@ std::vector<TPanelLine> StripLines()
 {
     std::vector<TPanelLine> lines = ReportLines();
     lines.push_back(
-        TPanelLine{"w: zur\xFC"
-                   "ck zum Globus   s: Karte speichern   g: Film   h: Hilfe",
-                   ColorWhite, -1});
+        TPanelLine{Tr("WorldMap", "w: zurück zum Globus   s: Karte speichern   g: Film   h: Hilfe"), ColorWhite, -1});
     return lines;
 }
 

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/EnglishCatalogue.h"
+
 namespace {
 
 constexpr long double Degree = Pi / 180;
@@ -213,3 +215,87 @@ TEST(PanelTexts, ThePanelNamesThePlanet)
 }
 
 }  // namespace
+
+// ---- in English ------------------------------------------------------------------
+
+// The panel is read by people: every word in English, the columns as wide as
+// in German. The terminal's lines are read by scripts too: their keys, event
+// names and the visibility's word stay as they are, only the words meant for
+// people change.
+TEST(EnglishTexts, ThePanelIsEnglishAndTheTerminalKeepsItsKeys)
+{
+    EnglishCatalogue english;
+    TLocalCircumstances c = MontrealEvening();
+    c.PlaceName =
+        "Montr\xE9"
+        "al";
+    EXPECT_EQ(PanelLines(c), (std::vector<std::string>{
+                                 "Place: Montr\xE9"
+                                 "al, 45.52\xB0 N 73.57\xB0 W",
+                                 "Transit of Venus (CET, UT, Sun's altitude):",
+                                 "I     5.6.   23:04:11 CET  22:04:11 UT   24.4\xB0",
+                                 "II    5.6.   23:21:50 CET  22:21:50 UT   21.1\xB0",
+                                 "Mid   6.6.   02:29:03 CET  01:29:03 UT  -12.3\xB0 not visible",
+                                 "III   none (Venus never wholly on the Sun)",
+                                 "IV    6.6.   05:50:00 CET  04:50:00 UT  -30.0\xB0 not visible",
+                                 "Seen: beginning",
+                             }));
+    EXPECT_EQ(PanelLines(MontrealEvening(), MontrealClock())[1], "Time zone: America/Toronto (UTC-04:00)");
+    EXPECT_EQ(PanelLines(MontrealEvening(), MontrealClock())[2],
+              "Transit of Venus (CET, UT, local time, Sun's altitude):");
+    EXPECT_EQ(TerminalLines(MontrealEvening(), MontrealClock()),
+              (std::vector<std::string>{
+                  "Ort 45.5167 N 73.5667 W",
+                  "Zeitzone America/Toronto (UTC-04:00)",
+                  "I 2012-06-05 22:04:11 UT 23:04:11 MEZ Hoehe 24.4 Azimut 278.3 P 41.3 Z 352.6 Ortszeit 2012-06-05 "
+                  "18:04:11 visible",
+                  "II 2012-06-05 22:21:50 UT 23:21:50 MEZ Hoehe 21.1 Azimut 281.2 P 38.8 Z 350.7 Ortszeit 2012-06-05 "
+                  "18:21:50 visible",
+                  "Mitte 2012-06-06 01:29:03 UT 02:29:03 MEZ Hoehe -12.3 Azimut 313.7 P 344.0 Z 310.6 Ortszeit "
+                  "2012-06-05 21:29:03 not visible",
+                  "III does not occur",
+                  "IV 2012-06-06 04:50:00 UT 05:50:00 MEZ Hoehe -30.0 Azimut 359.3 P 289.0 Z 288.4 Ortszeit "
+                  "2012-06-06 00:50:00 not visible",
+                  "Transit: Beginn",
+              }));
+}
+
+// Each visibility in both of its forms: the word the files keep and the word
+// the screen shows; the middle of the transit as an event and as what is seen
+// are two words in English.
+TEST(EnglishTexts, EachVisibilityAndEventHasItsShownWord)
+{
+    EnglishCatalogue english;
+    const struct {
+        TVisibility Visibility;
+        const char *Kept, *Shown;
+    } words[] = {
+        {TVisibility::Whole, "ganz", "whole"},        {TVisibility::BeginningOnly, "Beginn", "beginning"},
+        {TVisibility::EndOnly, "Ende", "end"},        {TVisibility::BeginningAndEnd, "Beginn+Ende", "beginning+end"},
+        {TVisibility::MiddleOnly, "Mitte", "middle"}, {TVisibility::Nothing, "keiner", "none"},
+    };
+    for (const auto& w : words) {
+        EXPECT_STREQ(VisibilityWord(w.Visibility), w.Kept);
+        EXPECT_EQ(ShownVisibilityWord(w.Visibility), w.Shown);
+    }
+    EXPECT_EQ(ShownEventName(GreatestTransit), "Mid");
+    EXPECT_EQ(ShownEventName(ContactIII), "III");
+}
+
+// Why a place sees nothing, for each planet, as whole English sentences.
+TEST(EnglishTexts, APlaceThatSeesNoTransitSaysWhyInEnglish)
+{
+    EnglishCatalogue english;
+    TLocalCircumstances c = MontrealEvening();
+    c.Place = {-34.6L * Degree, (151.25L - 360) * Degree};
+    c.Transit = TLocalTransit::BelowHorizon;
+    EXPECT_EQ(PanelLines(c).front(), "Place: 34.60\xB0 S, 151.25\xB0 E");
+    EXPECT_EQ(PanelLines(c).back(), "No transit seen here: the Sun is below the horizon.");
+    c.Transit = TLocalTransit::NotReached;
+    c.Planet = TPlanet::Mercury;
+    EXPECT_EQ(PanelLines(c).back(), "No transit seen here: Mercury passes beside the Sun.");
+    c.Transit = TLocalTransit::NoTransitNearby;
+    EXPECT_EQ(PanelLines(c).back(),
+              "No transit of Mercury within \xB1"
+              "12 hours.");
+}

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/EnglishCatalogue.h"
+
 #include "astro/Calendar.h"
 #include "texts/StatusTexts.h"
 
@@ -263,4 +265,68 @@ TEST(StatusTexts, AStationsTimingsUnderEachObserver)
     EXPECT_EQ(Texts(StationTimingTexts(1769, "Tahiti", {})),
               (std::vector<std::string>{"Tahiti 1769, Kontakte in UT: beobachtet, vorhergesagt (genau), Differenz",
                                         "keine nachrechenbaren Zeiten"}));
+}
+
+// In English every line of the column changes, the values it is given stay,
+// and the longest texts of the changing lines are the English ones, so that
+// the rows they keep fit the English lines.
+TEST(StatusTexts, TheColumnInEnglish)
+{
+    EnglishCatalogue english;
+    TStatusValues v = Started();
+    v.ModelText = "default, times up to 7 min early (k: precise)";
+    v.NextTransitNote = NextTransitText("11.12.2117 3.48 MEZ");
+    v.Playing = true;
+    v.PlayingBackwards = true;
+    v.SavedFile = "venusschatten03.gif";
+    const std::vector<TStatusLine> lines = RunStatusTexts(v);
+    EXPECT_EQ(Texts(lines),
+              (std::vector<std::string>{
+                  "Status", "Run: running", "Model: default, times up to 7 min early (k: precise)",
+                  "Moment: 5.6.2012 23.14 MEZ",
+                  "No transit in \xB1"
+                  "12 h; next transit: 11.12.2117 3.48 MEZ (key n)",
+                  "Time step: 10 min", "Playing: on, backwards", "Single step: off", "saved: venusschatten03.gif"}));
+    EXPECT_EQ(lines[3].Widest, "Moment: 30.12.2012 23.59 MEZ");
+    EXPECT_EQ(lines[4].Widest,
+              "No transit in \xB1"
+              "12 h; next transit: 30.12.2012 23.59 MEZ (key n)");
+    EXPECT_EQ(lines[6].Widest, "Playing: off, backwards");
+    EXPECT_EQ(FilmProgressText("venusschatten-film01.gif", 12, 100), "Film venusschatten-film01.gif: frame 12 of 100");
+}
+
+// The legend's key lines in both languages, of Venus and of Mercury, in full
+// and in short: the planet's name and its grammar are the whole sentence's.
+TEST(StatusTexts, TheLegendInBothLanguages)
+{
+    const struct {
+        bool Mercury;
+        TLegendForm Form;
+        const char *German, *English;
+    } cases[] = {
+        {false, TLegendForm::Full, "Schatten der Venus, auf der Erde und im Raum: dort steht Venus vor der Sonne",
+         "shadow of Venus, on the Earth and in space: from there Venus is seen on the Sun"},
+        {true, TLegendForm::Full, "Schatten des Merkur, auf der Erde und im Raum: dort steht Merkur vor der Sonne",
+         "shadow of Mercury, on the Earth and in space: from there Mercury is seen on the Sun"},
+        {false, TLegendForm::Short, "Schatten: Venus vor der Sonne", "shadow: Venus on the Sun"},
+        {true, TLegendForm::Short, "Schatten: Merkur vor der Sonne", "shadow: Mercury on the Sun"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ColourLegendTexts(true, true, c.Mercury, c.Form)[1].Text, c.German);
+        EnglishCatalogue english;
+        const std::vector<TStatusLine> lines = ColourLegendTexts(true, true, c.Mercury, c.Form);
+        EXPECT_EQ(lines[1].Text, c.English);
+        EXPECT_EQ(lines[1].Sample, TStatusSample::Shadow);
+        for (const TStatusLine& line : lines)
+            EXPECT_EQ(line.Text.find("Kontakt"), std::string::npos) << line.Text;
+    }
+    EnglishCatalogue english;
+    TStatusValues v = Started();
+    v.LocalViewShown = v.LocalViewZenithUp = v.LocalViewInverted = true;
+    EXPECT_EQ(Texts(LegendTexts(v)),
+              (std::vector<std::string>{"Legend", "View from the place: zenith up, turned by 180\xB0", "o: north up",
+                                        "i: not turned", "l, w: back to the globe", "h: help, Ctrl+C: quit"}));
+    EXPECT_EQ(
+        Texts(StationTimingTexts(1769, "Tahiti", {}, TLegendForm::Short)),
+        (std::vector<std::string>{"Tahiti 1769 (UT): obs., pred., diff.", "no timings that can be reckoned again"}));
 }

@@ -3,6 +3,7 @@
 // inverted view as the upright one turned by 180 degrees, the table's local
 // times and the texts kept off the disc.
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,10 +13,12 @@
 #include "observer/SkyAngles.h"
 #include "places/LocalClock.h"
 #include "simulation/RunState.h"
+#include "tests/support/EnglishCatalogue.h"
 #include "tests/support/StartedProgram.h"
 #include "views/Film.h"
 #include "views/LocalView.h"
 #include "views/PlacePanel.h"
+#include "views/TextPanel.h"
 
 namespace {
 
@@ -219,6 +222,42 @@ TEST_F(LocalViewTest, TheTableGivesEachEventInUtAndLocalTime)
             has("(" + FormatClockTime(ClockTimeOf(s.From, 0)) + "-" + FormatClockTime(ClockTimeOf(s.To, 0)) + " UT)"));
     }
     SetPlaceZone("");
+}
+
+// The table's lines and, beside its last ones, the moment's lines fit the
+// square side by side, in German and in the longer English, on the smallest
+// and a large usual screen. Berlin sees the Sun rise during the transit and
+// has a zone: the table is as long and as wide as it gets.
+TEST_F(LocalViewTest, TheTableAndTheMomentFitBesideEachOtherInBothLanguages)
+{
+    const TGeoPlace berlin{52.5244L * Degree, 13.4105L * Degree};
+    for (const bool inEnglish : {false, true}) {
+        std::optional<EnglishCatalogue> english;
+        if (inEnglish)
+            english.emplace();
+        for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1280, 1024}}) {
+            SCOPED_TRACE(std::string(inEnglish ? "English " : "German ") + std::to_string(width) + "x" +
+                         std::to_string(height));
+            StartAtGreatestTransit(width, height);
+            PickPlace(berlin);
+            const TDiscTrack& track = LocalTrackAt(berlin, ShownCetMoment());
+            const std::vector<std::string> table = LocalViewTableLines(track);
+            const std::vector<std::string> moment =
+                LocalViewMomentLines(track.Circumstances, JulianDate(ShownCetMoment().Date, ShownCetMoment().Time));
+            ASSERT_GE(table.size(), moment.size());
+            EXPECT_EQ(table[1].find("Local") != std::string::npos, inEnglish) << table[1];
+            const TTextStateKeeper keeper;
+            const int32_t size = SquareMax() + 1;
+            SetFont(PanelFontName, LocalViewFontSize(size), 0);
+            for (const std::string& line : table)
+                EXPECT_LE(TextWidth(line) + 2 * CharWidth, size) << line;
+            for (size_t k = 0; k < moment.size(); ++k) {
+                const std::string& beside = table[table.size() - moment.size() + k];
+                EXPECT_LE(CharWidth + TextWidth(moment[k]) + 2 * CharWidth + TextWidth(beside) + CharWidth, size)
+                    << moment[k] << " | " << beside;
+            }
+        }
+    }
 }
 
 // At the screens of 800x600, 1280x1024 and 1920x1080, north and zenith up,

@@ -19,6 +19,7 @@
 #include "simulation/RunState.h"
 #include "simulation/Transit.h"
 #include "tests/support/Contrast.h"
+#include "tests/support/EnglishCatalogue.h"
 #include "tests/support/StartedProgram.h"
 #include "transit/Contacts.h"
 #include "views/ContactCircles.h"
@@ -378,6 +379,41 @@ TEST_F(StatusColumnTest, TheColumnAndTheHelpPageFitEveryUsualScreen)
         EXPECT_EQ(fullLegend, width != 800);
         const TPanelLayout help = ArrangePanel(HelpPageBox(), HelpPageLines(), HelpPageLargestFontSize);
         EXPECT_TRUE(help.Complete) << "font size " << help.FontSize;
+    }
+}
+
+// In English, whose texts are longer, the fullest column, the column beside
+// the local view and the help page fit the largest and the smallest usual
+// screen too, and every line of them is English.
+TEST_F(StatusColumnTest, TheColumnAndTheHelpPageFitInEnglish)
+{
+    EnglishCatalogue english;
+    for (const auto& [width, height] : {std::pair{1280, 1024}, std::pair{800, 600}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        StartOn(width, height);
+        PickPlace(Pacific);
+        ToggleContactCircles();
+        ReportSavedFile("venusschatten-film01.gif");
+        ReportError("The file \"venusschatten02.gif\" cannot be saved.");
+        TPanelBox box;
+        ASSERT_TRUE(StatusColumnBox(box));
+        for (const char* key : {"", "l"}) {
+            SCOPED_TRACE(key);
+            Ticks(key, 1);
+            const TPanelLayout column = ArrangeStatusColumn(box, ShownColumnMoment());
+            EXPECT_TRUE(column.Complete) << "font size " << column.FontSize;
+            std::vector<std::string> texts;
+            for (const TPanelLayout::TSetLine& set : column.Lines)
+                texts.push_back(set.Line.Text);
+            EXPECT_TRUE(HasLineStartingWith(texts, "Transit of Venus (CET, UT")) << Joined(texts);
+            EXPECT_TRUE(HasLineStartingWith(texts, "h: help, Ctrl+C: quit")) << Joined(texts);
+            for (const char* german : {"Zeit", "Modell", "Legende", "Kontakt", "Ort", "Schatten"})
+                EXPECT_FALSE(HasLineStartingWith(texts, german)) << german << Joined(texts);
+        }
+        Ticks("l", 1);
+        const TPanelLayout help = ArrangePanel(HelpPageBox(), HelpPageLines(), HelpPageLargestFontSize);
+        EXPECT_TRUE(help.Complete) << "font size " << help.FontSize;
+        EXPECT_EQ(help.Lines.front().Line.Text, "Help (the next key closes it)");
     }
 }
 

@@ -16,6 +16,7 @@
 #include "simulation/Transit.h"
 #include "tests/gif/GifTestSupport.h"
 #include "tests/support/Contrast.h"
+#include "tests/support/EnglishCatalogue.h"
 #include "tests/support/StartedProgram.h"
 #include "texts/ContactTexts.h"
 #include "views/PlacePanel.h"
@@ -41,6 +42,7 @@ protected:
         ResetWorldMap();
         StartedProgram::TearDown();
     }
+    void ExpectTheMapFillsTheScreen(int32_t width, int32_t height);
 };
 
 struct TSeaPlace {
@@ -119,32 +121,43 @@ TEST_F(WorldMapTest, EveryLineKeepsAContrastOfThreeToOneOnEveryClass)
 // The usual screens: the map as wide as the screen and at least three
 // quarters as high as half of that, the legend in a readable font below it,
 // nothing of it cut off at the right or above the status strip.
+// The map and its legend with a place picked on a screen of that size.
+void WorldMapTest::ExpectTheMapFillsTheScreen(int32_t width, int32_t height)
+{
+    StartOn(width, height);
+    PickPlace(TGeoPlace{52.5L * Degree, 13.4L * Degree});
+    DrawWorldMap(Greatest2012);
+    const TMapLayout layout = WorldMapLayout(width, height);
+    const std::string where = std::to_string(width) + "x" + std::to_string(height);
+    EXPECT_EQ(layout.Map.Width, width) << where;
+    EXPECT_LE(layout.Map.Height, width / 2) << where;
+    EXPECT_GE(4 * layout.Map.Height, 3 * width / 2) << where;
+    EXPECT_GE(layout.LegendFontSize, 10) << where;
+    EXPECT_LT(layout.StripTop, height) << where;
+    // A margin of a character's width (8 pixels at 10 points) at the right stays white.
+    for (int32_t y = layout.Map.Height; y < layout.StripTop; ++y)
+        for (int32_t x = width - 8; x < width; ++x)
+            ASSERT_EQ(PixelColorIndex(x, y), ColorWhite) << where << ": legend reaches " << x << "," << y;
+    for (int32_t x = 0; x < width; ++x)
+        ASSERT_EQ(PixelColorIndex(x, layout.StripTop - 1), ColorWhite) << where << ": legend cut off at " << x;
+    EXPECT_EQ(PixelColorIndex(0, layout.StripTop), ColumnBackground()) << where;
+    ResetWorldMap();
+}
+
 TEST_F(WorldMapTest, FillsTheScreenOnUsualSizes)
 {
-    const struct {
-        int32_t Width, Height;
-    } screens[] = {{1280, 1024}, {1366, 768}, {800, 600}, {1920, 1080}};
-    for (const auto& screen : screens) {
-        StartOn(screen.Width, screen.Height);
-        // The legend with a place picked.
-        PickPlace(TGeoPlace{52.5L * Degree, 13.4L * Degree});
-        DrawWorldMap(Greatest2012);
-        const TMapLayout layout = WorldMapLayout(screen.Width, screen.Height);
-        const std::string where = std::to_string(screen.Width) + "x" + std::to_string(screen.Height);
-        EXPECT_EQ(layout.Map.Width, screen.Width) << where;
-        EXPECT_LE(layout.Map.Height, screen.Width / 2) << where;
-        EXPECT_GE(4 * layout.Map.Height, 3 * screen.Width / 2) << where;
-        EXPECT_GE(layout.LegendFontSize, 10) << where;
-        EXPECT_LT(layout.StripTop, screen.Height) << where;
-        // A margin of a character's width (8 pixels at 10 points) at the right stays white.
-        for (int32_t y = layout.Map.Height; y < layout.StripTop; ++y)
-            for (int32_t x = screen.Width - 8; x < screen.Width; ++x)
-                ASSERT_EQ(PixelColorIndex(x, y), ColorWhite) << where << ": legend reaches " << x << "," << y;
-        for (int32_t x = 0; x < screen.Width; ++x)
-            ASSERT_EQ(PixelColorIndex(x, layout.StripTop - 1), ColorWhite) << where << ": legend cut off at " << x;
-        EXPECT_EQ(PixelColorIndex(0, layout.StripTop), ColumnBackground()) << where;
-        ResetWorldMap();
-    }
+    for (const auto& [width, height] :
+         {std::pair{1280, 1024}, std::pair{1366, 768}, std::pair{800, 600}, std::pair{1920, 1080}})
+        ExpectTheMapFillsTheScreen(width, height);
+}
+
+// The English legend is longer: it takes a smaller font where it must, and
+// nothing of it is cut off.
+TEST_F(WorldMapTest, TheEnglishLegendFitsTheScreen)
+{
+    EnglishCatalogue english;
+    for (const auto& [width, height] : {std::pair{1280, 1024}, std::pair{800, 600}})
+        ExpectTheMapFillsTheScreen(width, height);
 }
 
 // On every usual screen and in both models no label of the map covers or
