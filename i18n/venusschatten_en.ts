@@ -46,7 +46,7 @@
     <name>EntryRange</name>
     <message>
         <source>Den Monat %1 gibt es nicht; bitte einen Monat von 1 bis 12 wählen.</source>
-        <translation>Month %1 does not exist; please choose a month from 1 to 12.</translation>
+        <translation>There is no month %1; please choose a month from 1 to 12.</translation>
     </message>
     <message>
         <source>Der Zeitpunkt liegt außerhalb der Jahre %1 bis %2, für die das Programm die Positionen berechnen kann; bitte Tag, Monat, Jahr und Uhrzeit darin wählen.</source>
@@ -54,7 +54,7 @@
     </message>
     <message>
         <source>Den Tag %1.%2.%3 gibt es nicht; bitte einen Tag von 1 bis %4 wählen.</source>
-        <translation>%1.%2.%3 does not exist; please choose a day from 1 to %4.</translation>
+        <translation>There is no day %1.%2.%3; please choose a day from 1 to %4.</translation>
     </message>
     <message>
         <source>Der Maßstab muss zwischen 0,01 und 10000 Erdradien liegen; bitte einen Wert darin wählen.</source>
