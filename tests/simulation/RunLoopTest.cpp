@@ -163,6 +163,31 @@ TEST(SnapshotName, TheNumberInDecimalWithAtLeastTwoDigits)
         EXPECT_EQ(SnapshotFileName(count), name) << count;
 }
 
+// The caption names a pause and a restart in the language in use.
+TEST_F(RunTickTest, PauseAndRestartInTheCaptionInEitherLanguage)
+{
+    struct TCase {
+        bool InEnglish;
+        const char* Paused;
+        const char* Restarting;
+    };
+    const TCase cases[] = {{false, "Pausenanfang", "Abbruch"}, {true, "Paused", "Aborted"}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Paused);
+        std::optional<EnglishCatalogue> english;
+        if (c.InEnglish)
+            english.emplace();
+        Ticks("p", 1);
+        EXPECT_EQ(StatusText, c.Paused);
+        Ticks(" ", 1);      // a key only ends the pause
+        StartHook = [] {};  // the restart stays pending, so the caption keeps its word
+        Ticks("\x1b", 1);
+        EXPECT_EQ(StatusText, c.Restarting);
+        StartHook = RecordStart;
+        Ticks("", 1);
+    }
+}
+
 // The title screen in the language in use where its file is found, in the
 // folders the data files are looked for in; else the German one.
 TEST(TitleFile, TheLanguagesOwnFileElseTheGermanOne)
