@@ -397,15 +397,18 @@ void SetOption(EProgramOption option, const std::string& name, const std::vector
 // No output may replace what the program reads or could read: every data
 // file in every folder it is looked for in, used or not (a copy in the
 // current folder hides the installed one only until it is removed), the
-// title file (named after the program, so after the kernel's start) and the
-// program itself.
+// title files of every language (named after the program, so after the
+// kernel's start) and the program itself.
 void ProtectProgramInputs(const std::string& executablePath)
 {
     std::vector<std::string> inputs{executablePath};
-    for (const std::string& name :
-         {std::string(CompactCoastFile), std::string(CoastBinaryFile), std::string(CoastTextFile),
-          std::string(BorderFile), std::string(CityFile), std::string(CityNameFile), std::string(ExpeditionsFile),
-          std::string(ZoneFile), ProgramBaseName + ".txt"})
+    std::vector<std::string> names{std::string(CompactCoastFile), std::string(CoastBinaryFile),
+                                   std::string(CoastTextFile),    std::string(BorderFile),
+                                   std::string(CityFile),         std::string(CityNameFile),
+                                   std::string(ExpeditionsFile),  std::string(ZoneFile)};
+    for (const std::string& title : TitleFileNames())
+        names.push_back(title);
+    for (const std::string& name : names)
         for (const std::string& candidate : DataFileCandidates(name))
             inputs.push_back(candidate);
     ProtectInputFiles(inputs);

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "base/Translation.h"
 #include "files/OutputFile.h"
 #include "files/ProgramFolders.h"
 #include "graphics/DrawingKernel.h"
@@ -166,7 +167,7 @@ void DrawMapFile(const std::string& FileName, int32_t Color)
     WordDeltaMode = std::filesystem::path(FileName).filename().string().find("_0") != std::string::npos;
     const std::string path = DataFilePath(FileName);
     if (!MapFileExists(path))
-        EndForMissingMapFile(" " + QuotedFileName(FileName) + " nicht gefunden ! ");
+        EndForMissingMapFile(Filled(Tr("MapDrawing", " %1 nicht gefunden ! "), {QuotedFileName(FileName)}));
     TPackedFileScope file(path);
     DrawPackedRecords(Color);
 }

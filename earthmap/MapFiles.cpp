@@ -18,13 +18,17 @@
 #include <stdexcept>
 
 #include "base/DecimalReal.h"
+#include "base/Translation.h"
 #include "files/OutputFile.h"
 #include "files/ProgramFolders.h"
 #include "graphics/DrawingKernel.h"
 
 static_assert(std::bit_cast<uint32_t>(ClosingDropMark) == 0x418B7C99u);
 
-const std::string MissingCoastMessage = " Weder \"ECLGRAPH.DAT\" noch \"ERDE.BIN\" noch \"ERDE_0.BIN\" gefunden ! ";
+std::string MissingCoastMessage()
+{
+    return Tr("MapFiles", " Weder \"ECLGRAPH.DAT\" noch \"ERDE.BIN\" noch \"ERDE_0.BIN\" gefunden ! ");
+}
 
 TMapSegmentTable Coastlines;
 int32_t CoastCount = 0;
@@ -50,7 +54,17 @@ constexpr long double LatitudeLimit = Pi / 2 + CodeUnitK;
 
 [[noreturn]] void RaiseFormat(const std::string& file, const std::string& where, const std::string& what)
 {
-    throw DataFormatError("Kartendatei " + QuotedFileName(file) + ", " + where + ": " + what);
+    throw DataFormatError(Filled(Tr("MapFiles", "Kartendatei %1, %2: %3"), {QuotedFileName(file), where, what}));
+}
+
+std::string LineWhere(std::size_t line)
+{
+    return Filled(Tr("MapFiles", "Zeile %1"), {std::to_string(line)});
+}
+
+std::string EmptyFileText()
+{
+    return Tr("MapFiles", "die Datei ist leer");
 }
 
 // Converting a value beyond the float range would be undefined.
@@ -83,12 +97,14 @@ std::string Quoted(std::string_view token)
 void CheckLatitude(long double latitude, const std::string& file, const std::string& where)
 {
     if (!(std::fabs(latitude) <= LatitudeLimit))
-        RaiseFormat(file, where, "Breite " + Degrees(latitude) + " liegt nicht zwischen -90\xB0 und 90\xB0");
+        RaiseFormat(file, where,
+                    Filled(Tr("MapFiles", "Breite %1 liegt nicht zwischen -90° und 90°"), {Degrees(latitude)}));
 }
 
 [[noreturn]] void RaiseUnreadable(const std::string& name, int error)
 {
-    throw IoError("Die Kartendatei " + QuotedFileName(name) + " kann nicht gelesen werden: " + FileErrorReason(error));
+    throw IoError(Filled(Tr("MapFiles", "Die Kartendatei %1 kann nicht gelesen werden: %2"),
+                         {QuotedFileName(name), FileErrorReason(error)}));
 }
 
 // The largest file of each kind the format allows, from its record counts
@@ -119,8 +135,8 @@ std::size_t SizeLimit(const std::string& name)
 
 [[noreturn]] void RaiseTooBig(const std::string& name, std::size_t limit)
 {
-    throw IoError("Die Kartendatei " + QuotedFileName(name) + " kann nicht gelesen werden: zu gro\xDF (mehr als " +
-                  std::to_string(limit) + " Bytes)");
+    throw IoError(Filled(Tr("MapFiles", "Die Kartendatei %1 kann nicht gelesen werden: zu groß (mehr als %2 Bytes)"),
+                         {QuotedFileName(name), std::to_string(limit)}));
 }
 
 class TReadDescriptor {
@@ -149,9 +165,10 @@ std::string ReadMapFile(const std::string& name)
     if (S_ISDIR(info.st_mode))
         RaiseUnreadable(name, EISDIR);
     if (!S_ISREG(info.st_mode))
-        throw IoError("Die Kartendatei " + QuotedFileName(name) +
-                      " kann nicht gelesen werden: das ist keine gew\xF6hnliche Datei (ein Ger\xE4t, eine Pipe "
-                      "oder ein Socket)");
+        throw IoError(Filled(Tr("MapFiles",
+                                "Die Kartendatei %1 kann nicht gelesen werden: das ist keine gewöhnliche "
+                                "Datei (ein Gerät, eine Pipe oder ein Socket)"),
+                             {QuotedFileName(name)}));
     const std::size_t limit = SizeLimit(name);
     if (info.st_size < 0 || static_cast<std::size_t>(info.st_size) > limit)
         RaiseTooBig(name, limit);
@@ -182,7 +199,7 @@ namespace {
 // Written whole or not at all (files/OutputFile.h).
 void WriteFileWhole(const char* name, const std::string& bytes)
 {
-    TOutputFile file(name, "Die Kartendatei");
+    TOutputFile file(name, Tr("MapFiles", "Die Kartendatei"));
     file.Write(bytes.data(), bytes.size());
     file.Commit();
 }
@@ -255,7 +272,7 @@ private:
     void StorePiece()
     {
         if (CoastCount == SegmentTableSize)
-            RaiseFormat(file_, where_(), "mehr als 701 K\xFCstenlinien-Segmente");
+            RaiseFormat(file_, where_(), Tr("MapFiles", "mehr als 701 Küstenlinien-Segmente"));
         StoreSegment(Coastlines[CoastCount], PointBuffer.data(), collected_);
         ++CoastCount;
     }
@@ -302,22 +319,22 @@ public:
     {
         SkipBlanks();
         if (pos_ == text_.size())
-            RaiseFormat(CoastTextFile, "Zeile " + std::to_string(line_), "der Text endet ohne das Endepaar mit 999");
+            RaiseFormat(CoastTextFile, Where(), Tr("MapFiles", "der Text endet ohne das Endepaar mit 999"));
         const size_t start = pos_;
         while (pos_ < text_.size() && !IsBlank(text_[pos_]))
             ++pos_;
         const std::string_view token = text_.substr(start, pos_ - start);
         const std::optional<long double> value = ParseDecimal(token);
         if (!value)
-            RaiseFormat(CoastTextFile, Where(), Quoted(token) + " ist keine Zahl");
+            RaiseFormat(CoastTextFile, Where(), Filled(Tr("MapFiles", "%1 ist keine Zahl"), {Quoted(token)}));
         if (!FitsFloat(*value))
-            RaiseFormat(CoastTextFile, Where(), Quoted(token) + " ist zu gro\xDF");
+            RaiseFormat(CoastTextFile, Where(), Filled(Tr("MapFiles", "%1 ist zu groß"), {Quoted(token)}));
         while (pos_ < text_.size() && text_[pos_] != '\n')
             ++pos_;
         return static_cast<float>(*value);
     }
 
-    std::string Where() const { return "Zeile " + std::to_string(line_); }
+    std::string Where() const { return LineWhere(line_); }
 
 private:
     static bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
@@ -344,7 +361,8 @@ int64_t RecordNumber = 0;  // records begun so far, from 1
 
 std::string RecordWhere()
 {
-    return "Datensatz " + std::to_string(RecordNumber) + " (ab Byte " + std::to_string(RecordOffset) + ")";
+    return Filled(Tr("MapFiles", "Datensatz %1 (ab Byte %2)"),
+                  {std::to_string(RecordNumber), std::to_string(RecordOffset)});
 }
 
 std::istream& OpenPackedStream()
@@ -395,8 +413,8 @@ void LoadCoastlines(TMissingMapFile missing)
     if (!MapFileExists(CoastBinaryFile))
         ConvertCoastText();
     if (!MapFileExists(CoastBinaryFile)) {
-        missing(MissingCoastMessage);
-        throw IoError(MissingCoastMessage);
+        missing(MissingCoastMessage());
+        throw IoError(MissingCoastMessage());
     }
     LoadCoastBinaryBytes(ReadMapFile(CoastBinaryFile));
 }
@@ -434,18 +452,20 @@ void LoadCoastBinaryBytes(std::string_view bytes)
     LoadCoastTable([bytes] {
         size_t pair = 0;  // pairs begun, from 1
         const auto where = [&pair] {
-            return "Paar " + std::to_string(pair) + " (ab Byte " + std::to_string(8 * (pair - 1)) + ")";
+            return Filled(Tr("MapFiles", "Paar %1 (ab Byte %2)"),
+                          {std::to_string(pair), std::to_string(8 * (pair - 1))});
         };
         TCoastAssembler coast(CoastBinaryFile, where);
         for (size_t offset = 0; offset < bytes.size(); offset += 8) {
             ++pair;
             if (bytes.size() - offset < 8)
                 RaiseFormat(CoastBinaryFile, where(),
-                            "das Paar endet nach " + std::to_string(bytes.size() - offset) + " von 8 Bytes");
+                            Filled(Tr("MapFiles", "das Paar endet nach %1 von 8 Bytes"),
+                                   {std::to_string(bytes.size() - offset)}));
             const float a = LittleEndianFloat(bytes.data() + offset);
             const float b = LittleEndianFloat(bytes.data() + offset + 4);
             if (!std::isfinite(a))
-                RaiseFormat(CoastBinaryFile, where(), "der erste Wert ist keine endliche Zahl");
+                RaiseFormat(CoastBinaryFile, where(), Tr("MapFiles", "der erste Wert ist keine endliche Zahl"));
             if (Extended(a) < SegmentEndThreshold) {
                 CheckLatitude(Extended(b), CoastBinaryFile, where());
                 coast.Add(PointAt(a, b));
@@ -456,10 +476,11 @@ void LoadCoastBinaryBytes(std::string_view bytes)
             }
         }
         if (pair == 0)
-            RaiseFormat(CoastBinaryFile, "Paar 1", "die Datei ist leer");
+            RaiseFormat(CoastBinaryFile, Filled(Tr("MapFiles", "Paar %1"), {"1"}), EmptyFileText());
         // Points after the last mark: the file ends inside a segment.
         if (coast.Collecting())
-            RaiseFormat(CoastBinaryFile, where(), "die Datei endet mitten in einem Segment; sie ist abgeschnitten");
+            RaiseFormat(CoastBinaryFile, where(),
+                        Tr("MapFiles", "die Datei endet mitten in einem Segment; sie ist abgeschnitten"));
     });
 }
 
@@ -481,7 +502,7 @@ std::string ConvertCoastTextBytes(std::string_view text)
         if (isPoint) {
             if (!(Extended(x) < SegmentEndThreshold))
                 RaiseFormat(CoastTextFile, xWhere,
-                            "ein Punkt mit x <= -539 l\xE4ge in \"ERDE.BIN\" im Bereich der Trennmarken");
+                            Tr("MapFiles", "ein Punkt mit x <= -539 läge in \"ERDE.BIN\" im Bereich der Trennmarken"));
             CheckLatitude(Extended(y), CoastTextFile, reader.Where());
         }
         AppendLittleEndianFloat(binary, x);
@@ -515,7 +536,7 @@ TPackedFileScope::TPackedFileScope(const std::string& name, std::string_view byt
 {
     // A file without a single record is an empty or lost file, never a map.
     if (bytes.empty())
-        RaiseFormat(name, "Datensatz 1", "die Datei ist leer");
+        RaiseFormat(name, Filled(Tr("MapFiles", "Datensatz %1"), {"1"}), EmptyFileText());
     InstallPackedStream(name, std::make_unique<std::istringstream>(std::string(bytes)));
 }
 
@@ -535,7 +556,8 @@ void ReadRecordHeader(int32_t& Count, float& Longitude, float& Latitude)
     RecordOffset = PackedOffset;
     const size_t got = ReadPackedBytes(RecordHeaderBytes.data(), RecordHeaderBytes.size());
     if (got < RecordHeaderBytes.size())
-        RaiseFormat(PackedName, RecordWhere(), "der Kopf endet nach " + std::to_string(got) + " von 5 Bytes");
+        RaiseFormat(PackedName, RecordWhere(),
+                    Filled(Tr("MapFiles", "der Kopf endet nach %1 von 5 Bytes"), {std::to_string(got)}));
     const auto& h = RecordHeaderBytes;
     StartsNewLine = (h[0] & 0x80) != 0;
     const int32_t l = (h[0] & 0x1F) << 8 | h[1];
@@ -579,15 +601,16 @@ int32_t ReadPackedRecord()
     const int32_t steps = ReadDeltaBlock(count);
     if (steps < count)
         RaiseFormat(PackedName, RecordWhere(),
-                    "die Datei endet nach " + std::to_string(steps) + " von " + std::to_string(count) +
-                        " Schritten; sie ist abgeschnitten");
+                    Filled(Tr("MapFiles", "die Datei endet nach %1 von %2 Schritten; sie ist abgeschnitten"),
+                           {std::to_string(steps), std::to_string(count)}));
     for (int32_t k = 0; k <= steps; ++k) {
         if (k > 0) {
             const TMapStep step =
                 WordDeltaMode ? DecodeWordDelta(WordDeltas[k - 1]) : DecodeByteDelta(ByteDeltas[k - 1]);
             longitude = static_cast<float>(Extended(longitude) + step.Longitude);
             latitude = static_cast<float>(Extended(latitude) + step.Latitude);
-            CheckLatitude(Extended(latitude), PackedName, RecordWhere() + ", Punkt " + std::to_string(k + 1));
+            CheckLatitude(Extended(latitude), PackedName,
+                          Filled(Tr("MapFiles", "%1, Punkt %2"), {RecordWhere(), std::to_string(k + 1)}));
         }
         TMapPoint& p = Points[k];
         p = TMapPoint{};
@@ -665,11 +688,12 @@ TCityFields SplitCityLine(std::string_view line)
     return fields;
 }
 
-long double CityAngle(std::string_view field, const char* what, const std::string& where)
+// notANumber: the message with the field in %1.
+long double CityAngle(std::string_view field, const std::string& notANumber, const std::string& where)
 {
     const std::optional<long double> degrees = ParseDecimal(TrimBlanks(field));
     if (!degrees)
-        RaiseFormat(CityFile, where, std::string(what) + " " + Quoted(field) + " ist keine Zahl");
+        RaiseFormat(CityFile, where, Filled(notANumber, {Quoted(field)}));
     return *degrees * Pi / 180;
 }
 
@@ -679,7 +703,7 @@ void LoadCityBytes(std::string_view text)
 {
     FreeCities();
     if (text.empty())
-        RaiseFormat(CityFile, "Zeile 1", "die Datei ist leer");
+        RaiseFormat(CityFile, LineWhere(1), EmptyFileText());
     const std::vector<std::string_view> lines = SplitLines(text);
     size_t first = 0;
     while (first < lines.size() && lines[first].starts_with('%'))
@@ -693,16 +717,17 @@ void LoadCityBytes(std::string_view text)
         const std::string_view line = lines[i];
         if (TrimBlanks(line).empty())
             continue;
-        const std::string where = "Zeile " + std::to_string(i + 1);
+        const std::string where = LineWhere(i + 1);
         // A last city line without its line break may have lost the rest of a number.
         if (i + 1 == lines.size() && !text.ends_with('\n'))
-            RaiseFormat(CityFile, where, "die Zeile endet ohne Zeilenumbruch; die Datei ist abgeschnitten");
+            RaiseFormat(CityFile, where,
+                        Tr("MapFiles", "die Zeile endet ohne Zeilenumbruch; die Datei ist abgeschnitten"));
         const TCityFields fields = SplitCityLine(line);
-        const long double latitude = CityAngle(fields.Latitude, "die Breite", where);
-        const long double longitude = CityAngle(fields.Longitude, "die L\xE4nge", where);
+        const long double latitude = CityAngle(fields.Latitude, Tr("MapFiles", "die Breite %1 ist keine Zahl"), where);
+        const long double longitude = CityAngle(fields.Longitude, Tr("MapFiles", "die Länge %1 ist keine Zahl"), where);
         CheckLatitude(latitude, CityFile, where);
         if (!FitsFloat(longitude))
-            RaiseFormat(CityFile, where, "die L\xE4nge ist zu gro\xDF");
+            RaiseFormat(CityFile, where, Tr("MapFiles", "die Länge ist zu groß"));
         points.push_back(PointAt(static_cast<float>(longitude), static_cast<float>(latitude)));
         names.emplace_back(fields.Name.substr(0, CityNameLength));
     }

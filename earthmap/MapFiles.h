@@ -63,8 +63,9 @@ inline constexpr std::size_t MaxCoastTextLineBytes = 40;
 inline constexpr std::size_t MaxCityFileBytes = (1000 + 1 + MaxCityLines) * 256;
 inline constexpr std::size_t CityNameLength = 20;
 
-// " Weder "ECLGRAPH.DAT" noch "ERDE.BIN" noch "ERDE_0.BIN" gefunden ! "
-extern const std::string MissingCoastMessage;
+// " Weder "ECLGRAPH.DAT" noch "ERDE.BIN" noch "ERDE_0.BIN" gefunden ! ", in
+// the language in use (Windows-1252).
+std::string MissingCoastMessage();
 
 // ---- module state -----------------------------------------------------------
 extern TMapSegmentTable Coastlines;

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <string>
 
+#include "base/Translation.h"
+
 std::array<TMapPoint, PointBufferSize> PointBuffer;
 
 TMapSegmentTable Graticule;
@@ -100,11 +102,17 @@ int32_t CircleCount(float alpha, long double spacing)
     return count;
 }
 
-[[noreturn]] void RefuseSpacing(long double spacing, const char* reason)
+// reason: the whole message, with the spacing in degrees in %1.
+[[noreturn]] void RefuseSpacing(long double spacing, const std::string& reason)
 {
     char degrees[32];
     std::snprintf(degrees, sizeof degrees, "%g", static_cast<double>(spacing * 180 / Pi));
-    throw ArithmeticError(std::string("Gradnetz: der Linienabstand ") + degrees + "\xB0 " + reason);
+    throw ArithmeticError(Filled(reason, {degrees}));
+}
+
+std::string TooManyLines()
+{
+    return Tr("MapGeometry", "Gradnetz: der Linienabstand %1° ist zu klein: die Linien passen nicht in 701 Einträge");
 }
 
 void StoreGraticuleEntry(int32_t count)
@@ -181,16 +189,14 @@ void BuildGraticule(long double Spacing)
     // Zero, a negative or a non-finite spacing would never end the parallels' loop.
     if (!(Spacing > 0 && Spacing <= TwoPi))
         RefuseSpacing(Spacing,
-                      "muss gr\xF6\xDF"
-                      "er als 0\xB0 und h\xF6"
-                      "chstens 360\xB0 sein");
+                      Tr("MapGeometry", "Gradnetz: der Linienabstand %1° muss größer als 0° und höchstens 360° sein"));
     if (Spacing < SurelyTooSmallSpacing)
-        RefuseSpacing(Spacing, "ist zu klein: die Linien passen nicht in 701 Eintr\xE4ge");
+        RefuseSpacing(Spacing, TooManyLines());
     const std::vector<float> latitudes = ParallelLatitudes(Spacing);
     const float firstAlpha = FirstCircleAngle(Spacing);
     const int32_t circles = CircleCount(firstAlpha, Spacing);
     if (static_cast<int64_t>(latitudes.size()) + circles > SegmentTableSize)
-        RefuseSpacing(Spacing, "ist zu klein: die Linien passen nicht in 701 Eintr\xE4ge");
+        RefuseSpacing(Spacing, TooManyLines());
 
     if (GraticuleBuilt)
         FreeGraticule();

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "base/Errors.h"
+#include "base/Translation.h"
 #include "expeditions/PrintedTime.h"
 
 namespace {
@@ -22,7 +23,7 @@ public:
     explicit TCsvFile(const std::string& path) : Path(path), In(path)
     {
         if (!In)
-            throw IoError("Datei " + path + " kann nicht gelesen werden");
+            throw IoError(Filled(TrUtf8("Observations", "Datei %1 kann nicht gelesen werden"), {path}));
     }
     // The next row that is neither empty nor a # comment; false at the end.
     bool Next(TRow& row)
@@ -41,7 +42,8 @@ public:
     }
     [[noreturn]] void Fail(const std::string& what) const
     {
-        throw DataFormatError("Datei " + Path + ", Zeile " + std::to_string(Line) + ": " + what);
+        throw DataFormatError(
+            Filled(TrUtf8("Observations", "Datei %1, Zeile %2: %3"), {Path, std::to_string(Line), what}));
     }
     int32_t LineNumber() const { return Line; }
 
@@ -66,7 +68,7 @@ private:
             }
         }
         if (quoted)
-            Fail("Anführungszeichen nicht geschlossen");
+            Fail(TrUtf8("Observations", "Anführungszeichen nicht geschlossen"));
         return fields;
     }
 
@@ -75,21 +77,26 @@ private:
     int32_t Line = 0;
 };
 
+std::string FieldCountText(std::size_t fields, std::size_t columns)
+{
+    return Filled(TrUtf8("Observations", "%1 Felder statt %2"), {std::to_string(fields), std::to_string(columns)});
+}
+
 // The columns of a header by name; every wanted name must be there, no other.
 std::map<std::string, size_t> Columns(TCsvFile& file, const std::vector<std::string>& wanted)
 {
     TRow header;
     if (!file.Next(header))
-        file.Fail("die Kopfzeile fehlt");
+        file.Fail(TrUtf8("Observations", "die Kopfzeile fehlt"));
     std::map<std::string, size_t> columns;
     for (size_t i = 0; i < header.size(); ++i) {
         if (std::find(wanted.begin(), wanted.end(), header[i]) == wanted.end())
-            file.Fail("unbekannte Spalte \"" + header[i] + "\"");
+            file.Fail(Filled(TrUtf8("Observations", "unbekannte Spalte \"%1\""), {header[i]}));
         columns[header[i]] = i;
     }
     for (const std::string& name : wanted)
         if (!columns.count(name))
-            file.Fail("die Spalte \"" + name + "\" fehlt");
+            file.Fail(Filled(TrUtf8("Observations", "die Spalte \"%1\" fehlt"), {name}));
     return columns;
 }
 
@@ -188,9 +195,9 @@ void ReadPosition(TCsvFile& file, const TRow& row, std::map<std::string, size_t>
     const std::string latitude = row[c[modern ? "breite_modern" : "breite"]];
     const std::string longitude = row[c[modern ? "laenge_modern" : "laenge"]];
     if (!ReadSignedAngle(latitude, Degree, 'N', 'S', o.Latitude) || std::fabs(o.Latitude) > Pi / 2)
-        file.Fail("Breite \"" + latitude + "\" ist keine Breite wie 51:28:37 N");
+        file.Fail(Filled(TrUtf8("Observations", "Breite \"%1\" ist keine Breite wie 51:28:37 N"), {latitude}));
     if (!ReadSignedAngle(longitude, HourOfLongitude, 'E', 'W', o.Longitude) || std::fabs(o.Longitude) > Pi)
-        file.Fail("Länge \"" + longitude + "\" ist keine Länge in Zeit wie 0:04:01 W");
+        file.Fail(Filled(TrUtf8("Observations", "Länge \"%1\" ist keine Länge in Zeit wie 0:04:01 W"), {longitude}));
 }
 
 TPrintedTime ReadPrinted(TCsvFile& file, const TRow& row, std::map<std::string, size_t>& c)
@@ -198,17 +205,19 @@ TPrintedTime ReadPrinted(TCsvFile& file, const TRow& row, std::map<std::string, 
     TPrintedTime printed;
     long double hours = 0;
     if (!ReadDate(row[c["datum_gedruckt"]], printed.Date))
-        file.Fail("Datum \"" + row[c["datum_gedruckt"]] + "\" ist kein Datum wie 1769-06-02");
+        file.Fail(
+            Filled(TrUtf8("Observations", "Datum \"%1\" ist kein Datum wie 1769-06-02"), {row[c["datum_gedruckt"]]}));
     if (!ReadSexagesimal(row[c["zeit_gedruckt"]], hours) || hours >= 24)
-        file.Fail("Zeit \"" + row[c["zeit_gedruckt"]] + "\" ist keine Zeit wie 21:43:15");
+        file.Fail(Filled(TrUtf8("Observations", "Zeit \"%1\" ist keine Zeit wie 21:43:15"), {row[c["zeit_gedruckt"]]}));
     printed.Seconds = hours * 3600;
     const std::string& convention = row[c["zeitart"]];
     if (convention != "wahr" && convention != "mittel")
-        file.Fail("Zeitart \"" + convention + "\" ist weder wahr noch mittel");
+        file.Fail(Filled(TrUtf8("Observations", "Zeitart \"%1\" ist weder wahr noch mittel"), {convention}));
     printed.Convention = convention == "wahr" ? TTimeConvention::LocalApparent : TTimeConvention::LocalMean;
     const std::string& count = row[c["tageszaehlung"]];
     if (count != "astronomisch" && count != "buergerlich")
-        file.Fail("Tageszählung \"" + count + "\" ist weder astronomisch noch buergerlich");
+        file.Fail(
+            Filled(TrUtf8("Observations", "Tageszählung \"%1\" ist weder astronomisch noch buergerlich"), {count}));
     printed.AstronomicalDay = count == "astronomisch";
     return printed;
 }
@@ -223,10 +232,10 @@ std::vector<TObservation> HistoricalObservations(const std::string& path, int32_
     TRow row;
     while (file.Next(row)) {
         if (row.size() != HistoricalColumns.size())
-            file.Fail(std::to_string(row.size()) + " Felder statt " + std::to_string(HistoricalColumns.size()));
+            file.Fail(FieldCountText(row.size(), HistoricalColumns.size()));
         long double rowYear = 0;
         if (!ReadNumber(row[c["jahr"]], rowYear))
-            file.Fail("Jahr \"" + row[c["jahr"]] + "\" ist keine Zahl");
+            file.Fail(Filled(TrUtf8("Observations", "Jahr \"%1\" ist keine Zahl"), {row[c["jahr"]]}));
         if (static_cast<int32_t>(rowYear) != year)
             continue;
         TObservation o;
@@ -243,13 +252,14 @@ std::vector<TObservation> HistoricalObservations(const std::string& path, int32_
         o.ObservedUT = UniversalTimeOf(ReadPrinted(file, row, c), o.Longitude);
         long double listed = 0;
         if (!ReadIsoTime(row[c["ut"]], listed))
-            file.Fail("UT \"" + row[c["ut"]] + "\" ist keine Zeit wie 1769-06-03T19:25:40");
+            file.Fail(Filled(TrUtf8("Observations", "UT \"%1\" ist keine Zeit wie %2"),
+                             {row[c["ut"]], "1769-06-03T19:25:40"}));
         if (std::fabs(listed - o.ObservedUT) * SecondsPerDay > AgreementSeconds)
-            file.Fail("UT " + row[c["ut"]] + " weicht von der umgerechneten gedruckten Zeit " +
-                      IsoTimeOf(o.ObservedUT) + " ab");
+            file.Fail(Filled(TrUtf8("Observations", "UT %1 weicht von der umgerechneten gedruckten Zeit %2 ab"),
+                             {row[c["ut"]], IsoTimeOf(o.ObservedUT)}));
         const std::string& usable = row[c["nutzbar"]];
         if (usable != "ja" && usable != "nein")
-            file.Fail("nutzbar \"" + usable + "\" ist weder ja noch nein");
+            file.Fail(Filled(TrUtf8("Observations", "nutzbar \"%1\" ist weder ja noch nein"), {usable}));
         o.Usable = usable == "ja";
         rows.push_back(o);
     }
@@ -264,20 +274,23 @@ std::vector<TObservation> UserTimings(const std::string& path)
     TRow row;
     while (file.Next(row)) {
         if (row.size() != UserColumns.size())
-            file.Fail(std::to_string(row.size()) + " Felder statt " + std::to_string(UserColumns.size()));
+            file.Fail(FieldCountText(row.size(), UserColumns.size()));
         TObservation o;
         o.Line = file.LineNumber();
         o.Station = row[c["name"]];
         if (!ReadNumber(row[c["breite"]], o.Latitude) || std::fabs(o.Latitude) > 90)
-            file.Fail("Breite \"" + row[c["breite"]] + "\" ist keine Zahl von -90 bis 90");
+            file.Fail(
+                Filled(TrUtf8("Observations", "Breite \"%1\" ist keine Zahl von -90 bis 90"), {row[c["breite"]]}));
         if (!ReadNumber(row[c["laenge"]], o.Longitude) || std::fabs(o.Longitude) > 180)
-            file.Fail("Länge \"" + row[c["laenge"]] + "\" ist keine Zahl von -180 bis 180");
+            file.Fail(
+                Filled(TrUtf8("Observations", "Länge \"%1\" ist keine Zahl von -180 bis 180"), {row[c["laenge"]]}));
         o.Latitude *= Degree;
         o.Longitude *= Degree;
         if (!ReadContact(row[c["kontakt"]], o.Contact))
             file.Fail("Kontakt \"" + row[c["kontakt"]] + "\" ist nicht I, II, III oder IV");
         if (!ReadIsoTime(row[c["ut"]], o.ObservedUT))
-            file.Fail("UT \"" + row[c["ut"]] + "\" ist keine Zeit wie 2012-06-05T22:09:38");
+            file.Fail(Filled(TrUtf8("Observations", "UT \"%1\" ist keine Zeit wie %2"),
+                             {row[c["ut"]], "2012-06-05T22:09:38"}));
         rows.push_back(o);
     }
     return rows;

@@ -9,6 +9,7 @@
 
 #include "astro/Calendar.h"
 #include "base/Errors.h"
+#include "base/Translation.h"
 #include "expeditions/PrintedTime.h"
 
 namespace {
@@ -34,7 +35,7 @@ constexpr long double DroppedPivot = 1e-10L;
 
 [[noreturn]] void Fail(const TObservation& o, const std::string& what)
 {
-    throw DataFormatError("Zeile " + std::to_string(o.Line) + " (" + o.Station + "): " + what);
+    throw DataFormatError(Filled(TrUtf8("Reduction", "Zeile %1 (%2): %3"), {std::to_string(o.Line), o.Station, what}));
 }
 
 // sin(pi) / sin(pi0): the factor on the places' geocentric vectors.
@@ -53,10 +54,10 @@ TEllipsoidPlace ScaledPlace(const TObservation& o, long double parallax)
 TTransitNear TransitOf(const std::vector<TObservation>& usable)
 {
     if (usable.size() < 2)
-        throw DataFormatError("weniger als zwei brauchbare Beobachtungen");
+        throw DataFormatError(TrUtf8("Reduction", "weniger als zwei brauchbare Beobachtungen"));
     TTransitNear near(usable.front().ObservedUT, 0.5L);
     if (!near.Found())
-        Fail(usable.front(), "zu dieser Zeit gibt es keinen Venusdurchgang");
+        Fail(usable.front(), TrUtf8("Reduction", "zu dieser Zeit gibt es keinen Venusdurchgang"));
     return near;
 }
 
@@ -75,13 +76,15 @@ long double CheckedContact(const TTransitNear& near, const TObservation& o)
     const TContactTimes c = near.At(place);
     const bool exterior = o.Contact == ContactOne || o.Contact == ContactFour;
     if (!(exterior ? c.ExteriorContacts : c.InteriorContacts))
-        Fail(o, std::string("Kontakt ") + ContactName(o.Contact) + " findet an diesem Ort nicht statt");
+        //: Kontakt I-IV: contact I-IV (I and IV exterior, II and III interior).
+        Fail(o, Filled(TrUtf8("Reduction", "Kontakt %1 findet an diesem Ort nicht statt"), {ContactName(o.Contact)}));
     const long double predicted = c.Contacts[o.Contact];
     if (std::fabs(o.ObservedUT - predicted) * SecondsPerDay > OutsideSeconds)
-        Fail(o, std::string("Kontakt ") + ContactName(o.Contact) + " um " + IsoTimeOf(o.ObservedUT) +
-                    " liegt außerhalb des Durchgangs (vorhergesagt " + IsoTimeOf(predicted) + ")");
+        Fail(o, Filled(TrUtf8("Reduction", "Kontakt %1 um %2 liegt außerhalb des Durchgangs (vorhergesagt %3)"),
+                       {ContactName(o.Contact), IsoTimeOf(o.ObservedUT), IsoTimeOf(predicted)}));
     if (near.DiscsAt(place, predicted).SunAltitude < LowestSunAltitude)
-        Fail(o, std::string("bei Kontakt ") + ContactName(o.Contact) + " steht die Sonne dort unter dem Horizont");
+        Fail(o, Filled(TrUtf8("Reduction", "bei Kontakt %1 steht die Sonne dort unter dem Horizont"),
+                       {ContactName(o.Contact)}));
     return predicted;
 }
 
@@ -223,7 +226,7 @@ TFit Fit(const TTransitNear& near, const std::vector<TEquation>& equations, long
         }
         unknowns = SolveNormal(n, b, x, solved);
         if (!solved[0])
-            throw DataFormatError("aus diesen Beobachtungen ist die Parallaxe nicht bestimmbar");
+            throw DataFormatError(TrUtf8("Reduction", "aus diesen Beobachtungen ist die Parallaxe nicht bestimmbar"));
         fit.Parallax += x[0];
         if (std::fabs(x[0]) < Converged)
             break;
@@ -318,7 +321,7 @@ TReduction ReduceParallax(const std::vector<TObservation>& observations)
     TReduction reduction;
     for (;;) {
         if (equations.size() < 2)
-            throw DataFormatError("weniger als zwei brauchbare Beobachtungen nach dem Verwerfen");
+            throw DataFormatError(TrUtf8("Reduction", "weniger als zwei brauchbare Beobachtungen nach dem Verwerfen"));
         const TFit fit = Fit(near, equations, origin);
         size_t worst = 0;
         for (size_t i = 1; i < equations.size(); ++i)
@@ -347,25 +350,30 @@ std::vector<std::string> ReductionText(const TReduction& r)
 {
     std::vector<std::string> lines;
     if (std::isfinite(r.ParallaxSigma)) {
-        lines.push_back(
-            Format("Sonnenparallaxe %.3f ± %.3f Bogensekunden (mittlere Entfernung)", r.Parallax, r.ParallaxSigma));
-        lines.push_back(Format("Astronomische Einheit %.3f ± %.3f Mio. km", r.UnitKm / 1e6L, r.UnitSigmaKm / 1e6L));
+        lines.push_back(Filled(TrUtf8("Reduction", "Sonnenparallaxe %1 ± %2 Bogensekunden (mittlere Entfernung)"),
+                               {Format("%.3f", r.Parallax), Format("%.3f", r.ParallaxSigma)}));
+        //: The astronomical unit in millions of kilometres.
+        lines.push_back(Filled(TrUtf8("Reduction", "Astronomische Einheit %1 ± %2 Mio. km"),
+                               {Format("%.3f", r.UnitKm / 1e6L), Format("%.3f", r.UnitSigmaKm / 1e6L)}));
     } else {
+        lines.push_back(Filled(TrUtf8("Reduction",
+                                      "Sonnenparallaxe %1 Bogensekunden (mittlere Entfernung), ohne "
+                                      "Fehler: so viele Unbekannte wie Gleichungen"),
+                               {Format("%.3f", r.Parallax)}));
         lines.push_back(
-            Format("Sonnenparallaxe %.3f Bogensekunden (mittlere Entfernung), ohne Fehler: so viele "
-                   "Unbekannte wie Gleichungen",
-                   r.Parallax));
-        lines.push_back(Format("Astronomische Einheit %.3f Mio. km", r.UnitKm / 1e6L));
+            Filled(TrUtf8("Reduction", "Astronomische Einheit %1 Mio. km"), {Format("%.3f", r.UnitKm / 1e6L)}));
     }
-    lines.push_back(Format("Beobachtungen: %.0f benutzt, %.0f verworfen (Abweichung über 5 Sigma)",
-                           TimingsIn(r.Residuals), TimingsIn(r.Rejected)));
+    lines.push_back(Filled(TrUtf8("Reduction", "Beobachtungen: %1 benutzt, %2 verworfen (Abweichung über 5 Sigma)"),
+                           {Format("%.0f", TimingsIn(r.Residuals)), Format("%.0f", TimingsIn(r.Rejected))}));
     for (const TResidual& e : r.Rejected)
-        lines.push_back("verworfen: " + e.Name + Format(", Abweichung %.1f s", e.Seconds));
+        lines.push_back(
+            Filled(TrUtf8("Reduction", "verworfen: %1, Abweichung %2 s"), {e.Name, Format("%.1f", e.Seconds)}));
     for (int k = ContactOne; k < DiscContactCount; ++k)
         if (r.OffsetSeconds[k] != 0)
-            lines.push_back(std::string("Kontakt ") + ContactName(static_cast<TDiscContact>(k)) +
-                            Format(": Auffassung der Beobachter %+.1f s", r.OffsetSeconds[k]));
-    lines.push_back("Restfehler (s):");
+            //: The observers' common offset at this contact, their personal equation.
+            lines.push_back(Filled(TrUtf8("Reduction", "Kontakt %1: Auffassung der Beobachter %2 s"),
+                                   {ContactName(static_cast<TDiscContact>(k)), Format("%+.1f", r.OffsetSeconds[k])}));
+    lines.push_back(TrUtf8("Reduction", "Restfehler (s):"));
     for (const TResidual& e : r.Residuals)
         lines.push_back(Format("%8.1f  ", e.Seconds) + e.Name);
     return lines;

@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "base/Errors.h"
+#include "base/Translation.h"
 #include "base/Windows1252.h"
 
 namespace {
@@ -128,9 +129,10 @@ bool IsProtected(const struct stat& target)
 
 [[noreturn]] void ThrowInputFileRefusal(const std::string& what, const std::string& name)
 {
-    throw IoError(what + " " + QuotedFileName(name) +
-                  " wird nicht geschrieben: das ist eine Eingabedatei des Programms; bitte einen anderen Namen "
-                  "w\xE4hlen");
+    throw IoError(Filled(Tr("OutputFile",
+                            "%1 %2 wird nicht geschrieben: das ist eine Eingabedatei des Programms; "
+                            "bitte einen anderen Namen wählen"),
+                         {what, QuotedFileName(name)}));
 }
 
 // ---- names ---------------------------------------------------------------------
@@ -228,51 +230,49 @@ std::string FileErrorReason(int error)
 {
     switch (error) {
     case ENOSPC:
-        return "kein Platz mehr auf dem Datentr\xE4ger; bitte Platz schaffen oder ein anderes Ziel w\xE4hlen";
+        return Tr("OutputFile",
+                  "kein Platz mehr auf dem Datenträger; bitte Platz schaffen oder ein anderes Ziel wählen");
     case EDQUOT:
-        return "das Speicherkontingent ist ersch\xF6pft; bitte Platz schaffen";
+        return Tr("OutputFile", "das Speicherkontingent ist erschöpft; bitte Platz schaffen");
     case EFBIG:
-        return "die Datei w\xFC"
-               "rde gr\xF6\xDF"
-               "er als erlaubt (Grenze des Systems oder ulimit -f)";
+        return Tr("OutputFile", "die Datei würde größer als erlaubt (Grenze des Systems oder ulimit -f)");
     case EACCES:
     case EPERM:
-        return "keine Berechtigung; bitte die Zugriffsrechte pr\xFC"
-               "fen oder ein anderes Ziel w\xE4hlen";
+        return Tr("OutputFile", "keine Berechtigung; bitte die Zugriffsrechte prüfen oder ein anderes Ziel wählen");
     case EROFS:
-        return "das Dateisystem ist nur lesbar; bitte ein anderes Ziel w\xE4hlen";
+        return Tr("OutputFile", "das Dateisystem ist nur lesbar; bitte ein anderes Ziel wählen");
     case ENOENT:
-        return "die Datei oder ihr Verzeichnis gibt es nicht";
+        return Tr("OutputFile", "die Datei oder ihr Verzeichnis gibt es nicht");
     case ENOTDIR:
-        return "ein Teil des Pfades ist kein Verzeichnis";
+        return Tr("OutputFile", "ein Teil des Pfades ist kein Verzeichnis");
     case EISDIR:
-        return "das ist ein Verzeichnis";
+        return Tr("OutputFile", "das ist ein Verzeichnis");
     case ENAMETOOLONG:
-        return "der Name ist zu lang";
+        return Tr("OutputFile", "der Name ist zu lang");
     case ELOOP:
-        return "zu viele symbolische Verweise (ein Kreis?)";
+        return Tr("OutputFile", "zu viele symbolische Verweise (ein Kreis?)");
     case ENXIO:
-        return "niemand liest aus dieser Pipe oder dieses Ger\xE4t fehlt";
+        return Tr("OutputFile", "niemand liest aus dieser Pipe oder dieses Gerät fehlt");
     case EEXIST:
-        return "eine Datei dieses Namens gibt es schon";
+        return Tr("OutputFile", "eine Datei dieses Namens gibt es schon");
     case EBADF:
-        return "dieser Datei-Deskriptor ist nicht zum Schreiben ge\xF6"
-               "ffnet";
+        return Tr("OutputFile", "dieser Datei-Deskriptor ist nicht zum Schreiben geöffnet");
     case EIO:
-        return "Ein-/Ausgabefehler des Datentr\xE4gers";
+        return Tr("OutputFile", "Ein-/Ausgabefehler des Datenträgers");
     case EMFILE:
     case ENFILE:
-        return "zu viele offene Dateien";
+        return Tr("OutputFile", "zu viele offene Dateien");
     case ETXTBSY:
-        return "die Datei wird gerade als Programm ausgef\xFChrt";
+        return Tr("OutputFile", "die Datei wird gerade als Programm ausgeführt");
     case EBUSY:
-        return "die Datei ist belegt";
+        return Tr("OutputFile", "die Datei ist belegt");
     case EPIPE:
-        return "der Leser der Pipe hat sich beendet";
+        return Tr("OutputFile", "der Leser der Pipe hat sich beendet");
     case EXDEV:
-        return "Ziel und Zwischendatei liegen auf verschiedenen Dateisystemen";
+        return Tr("OutputFile", "Ziel und Zwischendatei liegen auf verschiedenen Dateisystemen");
     default:
-        return "Systemfehler " + std::to_string(error) + " (" + Windows1252FromUtf8(std::strerror(error)) + ")";
+        return Filled(Tr("OutputFile", "Systemfehler %1 (%2)"),
+                      {std::to_string(error), Windows1252FromUtf8(std::strerror(error))});
     }
 }
 
@@ -389,6 +389,28 @@ bool SameOutputFile(const std::string& first, const std::string& second)
 
 // ---- the file ---------------------------------------------------------------------
 
+namespace {
+
+// The steps of writing a file that can fail, each with its own sentence.
+enum class TFileStep { Create, Write, Save };
+
+// "what" begins the sentence (Windows-1252, "Das Protokoll").
+std::string StepFailure(TFileStep step, const std::string& what, const std::string& name, int error)
+{
+    const std::initializer_list<std::string> arguments{what, QuotedFileName(name), FileErrorReason(error)};
+    switch (step) {
+    case TFileStep::Create:
+        return Filled(Tr("OutputFile", "%1 %2 kann nicht angelegt werden: %3"), arguments);
+    case TFileStep::Write:
+        return Filled(Tr("OutputFile", "%1 %2 kann nicht geschrieben werden: %3"), arguments);
+    case TFileStep::Save:
+        break;
+    }
+    return Filled(Tr("OutputFile", "%1 %2 kann nicht gespeichert werden: %3"), arguments);
+}
+
+}  // namespace
+
 struct TOutputFile::TState {
     std::string What;
     int Descriptor = -1;
@@ -399,9 +421,9 @@ struct TOutputFile::TState {
     int Slot = -1;
     std::vector<uint8_t> Buffer;
 
-    [[noreturn]] void Fail(const std::string& name, const char* verb, int error)
+    [[noreturn]] void Fail(const std::string& name, TFileStep step, int error)
     {
-        throw IoError(What + " " + QuotedFileName(name) + " kann nicht " + verb + " werden: " + FileErrorReason(error));
+        throw IoError(StepFailure(step, What, name, error));
     }
 
     void Close()
@@ -444,7 +466,7 @@ TOutputFile::TOutputFile(const std::string& name, const std::string& what, TRepl
     s.What = what;
     s.NoReplace = replace == TReplace::Never;
     InstallCleanupOnce();
-    const auto refuse = [&](int error) { s.Fail(name, "angelegt", error); };
+    const auto refuse = [&](int error) { s.Fail(name, TFileStep::Create, error); };
     if (name.empty())
         refuse(ENOENT);
     if (const int descriptor = DescriptorBehindLinks(name); descriptor >= 0) {
@@ -483,8 +505,7 @@ TOutputFile::TOutputFile(const std::string& name, const std::string& what, TRepl
     }
     if (exists && S_ISREG(info.st_mode)) {
         if (s.NoReplace)
-            throw NameTakenError(what + " " + QuotedFileName(name) +
-                                 " kann nicht angelegt werden: " + FileErrorReason(EEXIST));
+            throw NameTakenError(StepFailure(TFileStep::Create, what, name, EEXIST));
         // Root may write anything; a file without any write bit is still
         // meant to be kept.
         if (access(name.c_str(), W_OK) != 0 || (info.st_mode & 0222) == 0)
@@ -526,7 +547,7 @@ TOutputFile::TOutputFile(const std::string& name, const std::string& what, TRepl
 void TOutputFile::OpenOnDescriptor(int descriptor)
 {
     TState& s = *State_;
-    const auto refuse = [&](int error) { s.Fail(Name_, "angelegt", error); };
+    const auto refuse = [&](int error) { s.Fail(Name_, TFileStep::Create, error); };
     const int flags = fcntl(descriptor, F_GETFL);
     if (flags < 0 || (flags & O_ACCMODE) == O_RDONLY)
         refuse(EBADF);
@@ -565,7 +586,7 @@ void TOutputFile::Write(const void* bytes, std::size_t count)
 {
     TState& s = *State_;
     if (s.Descriptor < 0)
-        s.Fail(Name_, "geschrieben", EBADF);
+        s.Fail(Name_, TFileStep::Write, EBADF);
     const auto* from = static_cast<const uint8_t*>(bytes);
     while (count > 0) {
         const std::size_t take = std::min(count, BufferBytes - s.Buffer.size());
@@ -576,7 +597,7 @@ void TOutputFile::Write(const void* bytes, std::size_t count)
             break;
         if (const int error = s.Flush(); error != 0) {
             Discard();
-            s.Fail(Name_, "geschrieben", error);
+            s.Fail(Name_, TFileStep::Write, error);
         }
     }
 }
@@ -590,20 +611,20 @@ void TOutputFile::Commit(const TNextName& nextName)
 {
     TState& s = *State_;
     if (s.Descriptor < 0)
-        s.Fail(Name_, "geschrieben", EBADF);
-    const auto fail = [&](const char* verb, int error) {
+        s.Fail(Name_, TFileStep::Write, EBADF);
+    const auto fail = [&](TFileStep step, int error) {
         Discard();
-        s.Fail(Name_, verb, error);
+        s.Fail(Name_, step, error);
     };
     if (const int error = s.Flush(); error != 0)
-        fail("geschrieben", error);
+        fail(TFileStep::Write, error);
     // A device or a pipe has no disk to sync to.
     if (!s.InPlace && fsync(s.Descriptor) != 0)
-        fail("geschrieben", errno);
+        fail(TFileStep::Write, errno);
     const int descriptor = s.Descriptor;
     s.Descriptor = -1;
     if (close(descriptor) != 0)
-        fail("geschrieben", errno);
+        fail(TFileStep::Write, errno);
     if (s.InPlace)
         return;
     while (!PutInPlace(s.Temporary, s.Target, s.NoReplace)) {
@@ -614,10 +635,9 @@ void TOutputFile::Commit(const TNextName& nextName)
                 continue;
             }
             Discard();
-            throw NameTakenError(s.What + " " + QuotedFileName(Name_) +
-                                 " kann nicht gespeichert werden: " + FileErrorReason(error));
+            throw NameTakenError(StepFailure(TFileStep::Save, s.What, Name_, error));
         }
-        fail("gespeichert", error);
+        fail(TFileStep::Save, error);
     }
     // Released only now: a signal in between would remove a name that is gone.
     ReleasePendingSlot(s.Slot);

@@ -65,7 +65,7 @@ class TOutputFile {
 public:
     // Opens `name` for writing. `what` begins every message about the file,
     // Windows-1252, e.g. "Die GIF-Datei". Failures and refusals raise IoError
-    // naming the file and the reason in German.
+    // naming the file and the reason in the language in use.
     TOutputFile(const std::string& name, const std::string& what, TReplace replace = TReplace::Allowed);
     ~TOutputFile();
     TOutputFile(const TOutputFile&) = delete;
@@ -105,8 +105,8 @@ void ProtectInputFiles(const std::vector<std::string>& names);
 // refuse before it writes anything.
 void RefuseProtectedInput(const std::string& name, const std::string& what);
 
-// The reason for a failed file operation (an errno value) in German,
-// Windows-1252, with what to do about it where that is clear.
+// The reason for a failed file operation (an errno value) in the language in
+// use, Windows-1252, with what to do about it where that is clear.
 std::string FileErrorReason(int error);
 
 // A file-system name in double quotes for a message: its UTF-8 converted

@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "base/Translation.h"
 #include "base/Windows1252.h"
 
 namespace fs = std::filesystem;
@@ -106,7 +107,8 @@ std::string OutputFolderNote()
     if (Output.empty())
         return {};
     // Short, so that a long path still fits a small screen.
-    return "Protokoll und Bilder in " + Windows1252FromQString(QString::fromStdString(Output));
+    return Filled(Tr("ProgramFolders", "Protokoll und Bilder in %1"),
+                  {Windows1252FromQString(QString::fromStdString(Output))});
 }
 
 void ResetProgramFolders()

@@ -12,6 +12,7 @@
 #include "gif/GIF.h"
 
 #include "base/Errors.h"
+#include "base/Translation.h"
 #include "files/OutputFile.h"
 
 #include <bit>
@@ -291,15 +292,18 @@ std::array<uint8_t, GifMaxSide> RowBuffer;
 int32_t CheckedSide(const std::string& name, const char* what, int32_t from, int32_t to)
 {
     const int64_t side = int64_t{to} - from + 1;
-    const std::string range = std::to_string(from) + " bis " + std::to_string(to);
-    const std::string refused = "Die GIF-Datei " + QuotedFileName(name) + " wird nicht geschrieben: das Rechteck ";
+    const std::string first = std::to_string(from), last = std::to_string(to), quoted = QuotedFileName(name);
     if (side < 1)
-        throw IoError(refused + "ist leer (" + what + " " + range + ")");
+        throw IoError(Filled(Tr("GIF", "Die GIF-Datei %1 wird nicht geschrieben: das Rechteck ist leer (%2 %3 bis %4)"),
+                             {quoted, what, first, last}));
     if (side > GifMaxSide)
-        throw IoError(refused + "ist " + std::to_string(side) + " Pixel " + (what[0] == 'x' ? "breit" : "hoch") + " (" +
-                      what + " " + range +
-                      "), h\xF6"
-                      "chstens 65535 sind m\xF6glich");
+        throw IoError(Filled(what[0] == 'x' ? Tr("GIF",
+                                                 "Die GIF-Datei %1 wird nicht geschrieben: das Rechteck ist %2 "
+                                                 "Pixel breit (%3 %4 bis %5), höchstens 65535 sind möglich")
+                                            : Tr("GIF",
+                                                 "Die GIF-Datei %1 wird nicht geschrieben: das Rechteck ist %2 "
+                                                 "Pixel hoch (%3 %4 bis %5), höchstens 65535 sind möglich"),
+                             {quoted, std::to_string(side), what, first, last}));
     return static_cast<int32_t>(side);
 }
 
@@ -331,7 +335,7 @@ void WriteGifFileRows(const std::string& name, int32_t x1, int32_t y1, int32_t x
 {
     const int32_t width = CheckedSide(name, "x", x1, x2);
     const int32_t height = CheckedSide(name, "y", y1, y2);
-    TOutputFile file(name, "Die GIF-Datei", replace);
+    TOutputFile file(name, Tr("GIF", "Die GIF-Datei"), replace);
     EncodeRectangle(file, x1, y1, width, height, rows);
     file.Commit();
 }

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "base/Errors.h"
+#include "base/Translation.h"
 #include "graphics/DrawingKernel.h"
 
 // ---- encoding --------------------------------------------------------------
@@ -106,10 +107,11 @@ TGifFilmFile::TGifFilmFile(const std::string& name, int32_t width, int32_t heigh
     : FileName(name), Film(std::make_unique<TGifFilm>())
 {
     if (!GifSizeFits(width, height))
-        throw IoError("Der Film " + QuotedFileName(name) + " wird nicht geschrieben: ein Bild von " +
-                      std::to_string(width) + " x " + std::to_string(height) +
-                      " Pixeln hat in einer GIF-Datei keinen Platz");
-    File = std::make_unique<TOutputFile>(name, "Der Film", replace);
+        throw IoError(Filled(Tr("GifFilm",
+                                "Der Film %1 wird nicht geschrieben: ein Bild von %2 x %3 Pixeln hat in einer "
+                                "GIF-Datei keinen Platz"),
+                             {QuotedFileName(name), std::to_string(width), std::to_string(height)}));
+    File = std::make_unique<TOutputFile>(name, Tr("GifFilm", "Der Film"), replace);
     GifBeginFilm(*Film, TGifByteSink{TOutputFile::WriteToSink, File.get()}, width, height, colorMap);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Translation.h"
 #include "gif/GIF.h"
 #include "gif/GifFilm.h"
 
@@ -28,6 +29,8 @@ int64_t SaveNumberedSnapshotGif(const std::function<std::string(int64_t)>& nameO
             // Another run took this number; the next one is free or taken too.
         }
     }
-    throw IoError("Die Schnappschussnummern sind bis " + std::to_string(last) +
-                  " vergeben; bitte die Bilder in ein anderes Verzeichnis verschieben.");
+    throw IoError(Filled(Tr("Snapshot",
+                            "Die Schnappschussnummern sind bis %1 vergeben; bitte die Bilder in ein "
+                            "anderes Verzeichnis verschieben."),
+                         {std::to_string(last)}));
 }

@@ -16,6 +16,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
+#include "base/Translation.h"
 #include "base/Windows1252.h"
 #include "graphics/LineRaster.h"
 
@@ -362,10 +363,11 @@ void CreateSurface(int32_t width, int32_t height)
     // Qt answers a picture it cannot allocate with a null image, which no
     // drawing may touch; the old picture stays.
     if (picture.isNull())
-        throw std::runtime_error("F\xFCr ein Bild von " + std::to_string(width) + " x " + std::to_string(height) +
-                                 " Pixeln (" + std::to_string(int64_t{width} * height * 4 / (1 << 20)) +
-                                 " MB) reicht der Arbeitsspeicher nicht; bitte eine kleinere Bildgr\xF6\xDF"
-                                 "e w\xE4hlen.");
+        throw std::runtime_error(Filled(
+            Tr("DrawingKernel",
+               "Für ein Bild von %1 x %2 Pixeln (%3 MB) reicht der "
+               "Arbeitsspeicher nicht; bitte eine kleinere Bildgröße wählen."),
+            {std::to_string(width), std::to_string(height), std::to_string(int64_t{width} * height * 4 / (1 << 20))}));
     s.Picture = std::move(picture);
     s.Dirty = {};
     ScreenWidth = s.Picture.width();

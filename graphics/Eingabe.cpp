@@ -50,6 +50,11 @@ QFont DialogFont(int32_t pixels)
     return font;
 }
 
+QString DialogCaption()
+{
+    return QCoreApplication::translate("Eingabe", "Eingabe");
+}
+
 TEingabeDialog& Dialog()
 {
     if (!EingabeDialog)
@@ -161,7 +166,7 @@ int32_t ParseDecimalDigits(TScanner& s, bool negative, int32_t& n)
 TEingabeDialog::TEingabeDialog() : QDialog(Grundfenster, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     EingabeDialog = this;
-    setWindowTitle(QStringLiteral("Eingabe"));
+    setWindowTitle(DialogCaption());
     setFont(DialogFont(DialogFontPixels));
     setAutoFillBackground(true);
     QPalette background = palette();
@@ -175,13 +180,15 @@ TEingabeDialog::TEingabeDialog() : QDialog(Grundfenster, Qt::Dialog | Qt::Custom
     Label1->setFont(DialogFont(PromptFontPixels));
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setGeometry(PromptDesign);
-    OKBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
+    OKBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
+                            QCoreApplication::translate("Eingabe", "OK"), this);
     OKBtn->setGeometry(OKDesign);
     OKBtn->setDefault(true);
-    EscBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Abbruch"), this);
+    EscBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
+                             QCoreApplication::translate("Eingabe", "Abbruch"), this);
     EscBtn->setGeometry(EscDesign);
     EscBtn->setAutoDefault(false);
-    EscBtn->setToolTip(QStringLiteral("Abbruch des Programmes"));
+    EscBtn->setToolTip(QCoreApplication::translate("Eingabe", "Abbruch des Programmes"));
     setTabOrder(Edit, OKBtn);
     setTabOrder(OKBtn, EscBtn);
 
@@ -276,7 +283,7 @@ void InputString(const std::string& prompt, std::string& value)
     const int32_t frameHeight = dialog.frameGeometry().height() - dialog.geometry().height();
     dialog.move(area.left() + (area.width() - layout.DialogWidth) / 2,
                 area.top() + (area.height() - (ClientHeight + frameHeight)) / 2);
-    dialog.setWindowTitle(QStringLiteral("Eingabe"));
+    dialog.setWindowTitle(DialogCaption());
 
     if (dialog.exec() == QDialog::Accepted)
         value = Windows1252FromQString(dialog.Edit->text());

@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "base/Translation.h"
 #include "base/Windows1252.h"
 #include "graphics/DrawingKernel.h"
 
@@ -87,7 +88,7 @@ void RunTimerHook()
     } catch (const std::exception& error) {
         message = error.what();
     } catch (...) {
-        message = "Unbekannter Fehler";
+        message = Tr("FensterGraf", "Unbekannter Fehler");
     }
     THookSuspension suspension;
     ShowErrorMessage(message);

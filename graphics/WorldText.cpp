@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "base/Errors.h"
+#include "base/Translation.h"
 #include "files/OutputFile.h"
 #include "graphics/DrawingKernel.h"
 
@@ -66,9 +67,10 @@ void SetWindow(long double xmin, long double xmax, long double ymin, long double
 {
     // The division by zero would go unnoticed in C++; the mapping is left as it was.
     if (xmin == xmax || ymin == ymax)
-        throw ArithmeticError("Division durch null: das Weltfenster x " + FormatReal(xmin) + " bis " +
-                              FormatReal(xmax) + ", y " + FormatReal(ymin) + " bis " + FormatReal(ymax) +
-                              " hat keine Breite oder keine H\xF6he.");
+        throw ArithmeticError(Filled(Tr("WorldText",
+                                        "Division durch null: das Weltfenster x %1 bis %2, y %3 bis %4 "
+                                        "hat keine Breite oder keine Höhe."),
+                                     {FormatReal(xmin), FormatReal(xmax), FormatReal(ymin), FormatReal(ymax)}));
     WindowXMin = xmin;
     WindowXMax = xmax;
     WindowYMin = ymin;
@@ -142,11 +144,12 @@ void ShowHeader(const std::string& file, const std::string& font, const std::str
     SetTextCursor(0, 2 * CharHeight);
     std::ifstream in(file, std::ios::binary);
     if (!in)
-        throw IoError("Die Titeldatei " + QuotedFileName(file) +
-                      " kann nicht gelesen werden: " + FileErrorReason(errno));
+        throw IoError(Filled(Tr("WorldText", "Die Titeldatei %1 kann nicht gelesen werden: %2"),
+                             {QuotedFileName(file), FileErrorReason(errno)}));
     const std::vector<std::string> lines = ReadVisibleTitleLines(in, TitleScreenCapacity());
     if (in.bad())
-        throw IoError("Die Titeldatei " + QuotedFileName(file) + " lie\xDF sich nicht zu Ende lesen.");
+        throw IoError(
+            Filled(Tr("WorldText", "Die Titeldatei %1 ließ sich nicht zu Ende lesen."), {QuotedFileName(file)}));
     const int32_t middle = MaxX() / 2;
     int32_t y = 0;
     int32_t lineNumber = 0;
@@ -162,7 +165,7 @@ void ShowHeader(const std::string& file, const std::string& font, const std::str
             OutTextXY(middle, y, line, index);
             SetFont(font, BodyFontSize, 0);
             y += CharHeight;
-            OutTextXY(middle, y, "(Version: " + version + ")", index);
+            OutTextXY(middle, y, Filled(Tr("WorldText", "(Version: %1)"), {version}), index);
             SetTextCursor(0, y + CharHeight);
             SetTextJustify(0, 0);
         } else {

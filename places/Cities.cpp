@@ -9,6 +9,7 @@
 
 #include "base/DecimalReal.h"
 #include "base/Errors.h"
+#include "base/Translation.h"
 #include "base/Windows1252.h"
 #include "earthmap/MapFiles.h"
 #include "files/ProgramFolders.h"
@@ -242,9 +243,7 @@ std::vector<std::string> CityTable(const TCalendarDate& date, long double time, 
     const std::vector<TCity> cities = CityList();
     // A table without cities would look like a success.
     if (cities.empty())
-        throw IoError(std::string("Keine St\xE4"
-                                  "dte: ") +
-                      CityFile + " fehlt oder nennt keine Stadt.");
+        throw IoError(Filled(Tr("Cities", "Keine Städte: %1 fehlt oder nennt keine Stadt."), {CityFile}));
     std::vector<std::string> lines = {CityTableHeader};
     for (const TCity& city : cities) {
         const TLocalCircumstances c = ComputeLocalCircumstances(city.Place, date, time, model, planet);

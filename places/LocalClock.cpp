@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "base/Errors.h"
+#include "base/Translation.h"
 #include "files/ProgramFolders.h"
 #include "vecmath/Mathe.h"
 
@@ -26,7 +27,7 @@ public:
     void ExpectMagic()
     {
         if (Bytes.compare(0, sizeof GridMagic - 1, GridMagic) != 0)
-            Fail("keine Zeitzonentabelle");
+            Fail(Tr("LocalClock", "keine Zeitzonentabelle"));
         At = sizeof GridMagic - 1;
     }
     uint32_t Word()
@@ -37,7 +38,7 @@ public:
     std::string Text(size_t length)
     {
         if (length > Bytes.size() - At)
-            Fail("vorzeitig zu Ende");
+            Fail(Tr("LocalClock", "vorzeitig zu Ende"));
         At += length;
         return Bytes.substr(At - length, length);
     }
@@ -50,17 +51,17 @@ public:
             if (!(byte & 0x80))
                 return value;
         }
-        Fail("Zahl zu lang");
+        Fail(Tr("LocalClock", "Zahl zu lang"));
     }
     uint32_t Byte()
     {
         if (At >= Bytes.size())
-            Fail("vorzeitig zu Ende");
+            Fail(Tr("LocalClock", "vorzeitig zu Ende"));
         return static_cast<unsigned char>(Bytes[At++]);
     }
     [[noreturn]] void Fail(const std::string& what) const
     {
-        throw DataFormatError(FileName + ": " + what + " (Byte " + std::to_string(At) + ")");
+        throw DataFormatError(Filled(Tr("LocalClock", "%1: %2 (Byte %3)"), {FileName, what, std::to_string(At)}));
     }
 
 private:
@@ -78,13 +79,13 @@ uint32_t ZoneIndexOfCell(TGridReader& grid, uint32_t columns, uint32_t rows, uin
             const uint32_t length = grid.Number();
             const uint32_t zone = grid.Number();
             if (length == 0 || length > columns - c || zone > zones)
-                grid.Fail("Lauf in Zeile " + std::to_string(r) + " falsch");
+                grid.Fail(Filled(Tr("LocalClock", "Lauf in Zeile %1 falsch"), {std::to_string(r)}));
             if (r == row && column < c + length)
                 return zone;
             c += length;
         }
     }
-    grid.Fail("Zeile " + std::to_string(row) + " fehlt");
+    grid.Fail(Filled(Tr("LocalClock", "Zeile %1 fehlt"), {std::to_string(row)}));
 }
 
 uint32_t CellIndex(long double degrees, long double from, uint32_t cells)
@@ -97,8 +98,8 @@ std::string SmallFileBytes(const std::string& name)
 {
     std::string bytes = SmallRegularFileText(name, ZoneFileMaxBytes);
     if (bytes.empty())
-        throw IoError(name + ": Zeitzonentabelle fehlt oder ist keine Datei bis " + std::to_string(ZoneFileMaxBytes) +
-                      " Byte");
+        throw IoError(Filled(Tr("LocalClock", "%1: Zeitzonentabelle fehlt oder ist keine Datei bis %2 Byte"),
+                             {name, std::to_string(ZoneFileMaxBytes)}));
     return bytes;
 }
 
@@ -153,7 +154,7 @@ std::string ZoneNameInGrid(const std::string& bytes, const TGeoPlace& place, con
     const uint32_t rows = grid.Word();
     const uint32_t zones = grid.Word();
     if (columns != 360 * CellsPerDegree || rows != 180 * CellsPerDegree)
-        grid.Fail("Raster nicht 0,1 Grad");
+        grid.Fail(Tr("LocalClock", "Raster nicht 0,1 Grad"));
     std::vector<std::string> names;
     for (uint32_t i = 0; i < zones; ++i)
         names.push_back(grid.Text(grid.Byte()));

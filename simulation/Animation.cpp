@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "base/Translation.h"
 #include "simulation/RunState.h"
 #include "transit/Contacts.h"
 #include "transit/TransitSearch.h"
@@ -159,8 +160,14 @@ std::string TimeTextOf(long double julianDate)
 {
     const TClockTime t = MinuteOf(julianDate);
     char text[24];
-    std::snprintf(text, sizeof text, "%d.%02d MEZ", t.Hour, t.Minute);
-    return text;
+    std::snprintf(text, sizeof text, "%d.%02d", t.Hour, t.Minute);
+    return CetTimeText(text);
+}
+
+std::string CetTimeText(const std::string& clock)
+{
+    //: MEZ: Central European Time (CET), the clock of the entered and the shown moment.
+    return Filled(Tr("Animation", "%1 MEZ"), {clock});
 }
 
 bool ShownMomentDrawn()

@@ -71,6 +71,9 @@ TCetMoment ShownCetMoment();
 // "6.6.2012" and "1.29 MEZ" (no leading zeros; two digits of minutes).
 std::string DateTextOf(long double julianDate);
 std::string TimeTextOf(long double julianDate);
+// A clock time (CET, "23.14") as the screen shows it: "23.14 MEZ", in English
+// "23.14 CET".
+std::string CetTimeText(const std::string& clock);
 
 // Whether the picture shows the shown moment. The scene marks the offset of
 // the moment it drew (0 for the entered moment); a film, which draws other

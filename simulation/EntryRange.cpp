@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "base/Translation.h"
+
 namespace {
 
 // A clock time beyond this many hours lies millions of years away whatever
@@ -42,20 +44,21 @@ int32_t DaysInMonth(int32_t month, int32_t year)
 
 std::string RefusedEntry(const TCalendarDate& date, long double time, long double scale)
 {
+    using std::to_string;
     if (date.Month < 1 || date.Month > 12)
-        return "Den Monat " + std::to_string(date.Month) + " gibt es nicht; bitte einen Monat von 1 bis 12 w\xE4hlen.";
+        return Filled(Tr("EntryRange", "Den Monat %1 gibt es nicht; bitte einen Monat von 1 bis 12 wählen."),
+                      {to_string(date.Month)});
     if (!MomentSupported(date, time))
-        return "Der Zeitpunkt liegt au\xDF"
-               "erhalb der Jahre " +
-               std::to_string(FirstSupportedYear) + " bis " + std::to_string(LastSupportedYear) +
-               ", f\xFCr die das Programm die Positionen berechnen kann; bitte Tag, Monat, Jahr und "
-               "Uhrzeit darin w\xE4hlen.";
+        return Filled(Tr("EntryRange",
+                         "Der Zeitpunkt liegt außerhalb der Jahre %1 bis %2, für die das Programm die "
+                         "Positionen berechnen kann; bitte Tag, Monat, Jahr und Uhrzeit darin wählen."),
+                      {to_string(FirstSupportedYear), to_string(LastSupportedYear)});
     if (!DayExists(date))
-        return "Den Tag " + std::to_string(date.Day) + "." + std::to_string(date.Month) + "." +
-               std::to_string(date.Year) + " gibt es nicht; bitte einen Tag von 1 bis " +
-               std::to_string(DaysInMonth(date.Month, date.Year)) + " w\xE4hlen.";
+        return Filled(Tr("EntryRange", "Den Tag %1.%2.%3 gibt es nicht; bitte einen Tag von 1 bis %4 wählen."),
+                      {to_string(date.Day), to_string(date.Month), to_string(date.Year),
+                       to_string(DaysInMonth(date.Month, date.Year))});
     if (!(scale >= SmallestScale && scale <= LargestScale))
-        return "Der Ma\xDF"
-               "stab muss zwischen 0,01 und 10000 Erdradien liegen; bitte einen Wert darin w\xE4hlen.";
+        return Tr("EntryRange",
+                  "Der Maßstab muss zwischen 0,01 und 10000 Erdradien liegen; bitte einen Wert darin wählen.");
     return {};
 }

@@ -28,6 +28,6 @@ inline constexpr long double SmallestScale = 0.01L;  // Earth radii
 inline constexpr long double LargestScale = 10000;   // Earth radii
 
 // Empty when the date exists, the moment (CET date and h.mm clock time) and
-// the scale are supported; otherwise the German message (Windows-1252)
-// naming the range and what to enter.
+// the scale are supported; otherwise the message in the language in use
+// (Windows-1252) naming the range and what to enter.
 std::string RefusedEntry(const TCalendarDate& date, long double time, long double scale);

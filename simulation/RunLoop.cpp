@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Errors.h"
+#include "base/Translation.h"
 #include "files/OutputFile.h"
 #include "files/ProgramFolders.h"
 #include "gif/Snapshot.h"
@@ -76,13 +77,32 @@ void ReturnToWorldMapAfterFilm()
 bool StartInProgress = false;
 
 // The five prompts, also the names of the texts in messages.
-constexpr char DayPrompt[] = "Tag";
-constexpr char MonthPrompt[] = "Monat";
-constexpr char YearPrompt[] = "Jahr";
-constexpr char TimePrompt[] = "Uhrzeit (MEZ)";
-constexpr char ScalePrompt[] =
-    "Ma\xDF"
-    "stab der Zeichnung in rE";
+std::string DayPrompt()
+{
+    return Tr("RunLoop", "Tag");
+}
+
+std::string MonthPrompt()
+{
+    return Tr("RunLoop", "Monat");
+}
+
+std::string YearPrompt()
+{
+    return Tr("RunLoop", "Jahr");
+}
+
+std::string TimePrompt()
+{
+    //: MEZ: Central European Time (CET), the clock of every entered moment.
+    return Tr("RunLoop", "Uhrzeit (MEZ)");
+}
+
+std::string ScalePrompt()
+{
+    //: rE: Earth radii; 1 shows the whole Earth, 0.1 a part of it.
+    return Tr("RunLoop", "Maßstab der Zeichnung in rE");
+}
 
 // A moment or scale outside what the program supports is refused like a
 // text that does not parse, and all five are asked again with the texts
@@ -90,11 +110,11 @@ constexpr char ScalePrompt[] =
 void AskForParameters()
 {
     for (;;) {
-        InputInteger(DayPrompt, DayText, TransitDate.Day);
-        InputInteger(MonthPrompt, MonthText, TransitDate.Month);
-        InputInteger(YearPrompt, YearText, TransitDate.Year);
-        InputReal(TimePrompt, TimeText, TransitTime);
-        InputReal(ScalePrompt, ScaleText, Scale);
+        InputInteger(DayPrompt(), DayText, TransitDate.Day);
+        InputInteger(MonthPrompt(), MonthText, TransitDate.Month);
+        InputInteger(YearPrompt(), YearText, TransitDate.Year);
+        InputReal(TimePrompt(), TimeText, TransitTime);
+        InputReal(ScalePrompt(), ScaleText, Scale);
         const std::string refusal = RefusedEntry(TransitDate, TransitTime, Scale);
         if (refusal.empty())
             return;
@@ -102,7 +122,7 @@ void AskForParameters()
     }
 }
 
-void SetRunStatus(const char* status)
+void SetRunStatus(const std::string& status)
 {
     RunStatus = status;
     ShowRunStatus();
@@ -115,7 +135,7 @@ void Restart()
     ChangeRun().ContactCirclesShown = false;
     ShowStationMarks(false);
     Aborted = true;
-    SetRunStatus(AbortStatus);
+    SetRunStatus(Tr("RunState", AbortStatus));
     StartHook();
 }
 
@@ -339,20 +359,20 @@ void SetDefaults()
 
 bool ParseEnteredTexts(std::string& failed)
 {
-    const auto fail = [&failed](const char* name) {
+    const auto fail = [&failed](const std::string& name) {
         failed = name;
         return false;
     };
     if (ParseInteger(DayText, TransitDate.Day) != 0)
-        return fail(DayPrompt);
+        return fail(DayPrompt());
     if (ParseInteger(MonthText, TransitDate.Month) != 0)
-        return fail(MonthPrompt);
+        return fail(MonthPrompt());
     if (ParseInteger(YearText, TransitDate.Year) != 0)
-        return fail(YearPrompt);
+        return fail(YearPrompt());
     if (ParseEnteredReal(TimeText, TransitTime) != 0)
-        return fail(TimePrompt);
+        return fail(TimePrompt());
     if (ParseEnteredReal(ScaleText, Scale) != 0)
-        return fail(ScalePrompt);
+        return fail(ScalePrompt());
     return true;
 }
 
@@ -361,11 +381,11 @@ void ShowStartScreen()
     if (!DefaultsSet)
         SetDefaults();
     ClearScreen();
-    const std::string titleFile = DataFilePath(ProgramBaseName + ".txt");
+    const std::string titleFile = TitleFilePath(LanguageCode());
     // A title file that exists but cannot be read (no permission, a folder of
     // that name) is treated like a missing one instead of failing every start.
     if (FileExists(titleFile))
-        ShowHeader(titleFile, "Courier", VersionText, ColorBlack);
+        ShowHeader(titleFile, "Courier", Tr("RunState", VersionText), ColorBlack);
     // Right below the title, above the input dialog.
     if (const std::string note = OutputFolderNote(); !note.empty())
         WriteTextLine(note);
@@ -383,7 +403,7 @@ void StartRun()
     } endOfStart;
 
     ShowStartScreen();
-    StatusText = InputStatus;
+    StatusText = Tr("RunState", InputStatus);
     AskForParameters();
     ResetShownMoment();
     ChangeRun().WorldMapShown = false;
@@ -425,13 +445,29 @@ void RunTick()
 void PauseRun()
 {
     Paused = true;
-    SetRunStatus(PauseStatus);
+    SetRunStatus(Tr("RunState", PauseStatus));
 }
 
 void ResumeRun()
 {
     Paused = false;
     SetRunStatus(RunningStatus);
+}
+
+std::string TitleFileName(const std::string& language)
+{
+    return ProgramBaseName + (language == "de" ? "" : "_" + language) + ".txt";
+}
+
+std::string TitleFilePath(const std::string& language)
+{
+    const std::string translated = DataFilePath(TitleFileName(language));
+    return FileExists(translated) ? translated : DataFilePath(TitleFileName("de"));
+}
+
+std::vector<std::string> TitleFileNames()
+{
+    return {TitleFileName("de"), TitleFileName("en")};
 }
 
 std::string SnapshotFileName(int64_t count)
@@ -468,8 +504,10 @@ void TakeFilm()
 {
     const int64_t next = std::max<int64_t>(CurrentRun().FilmCount, HighestFilmNumber()) + 1;
     if (next > LastSnapshotCount)
-        throw IoError("Die Filmnummern sind bis " + std::to_string(LastSnapshotCount) +
-                      " vergeben; bitte die Filme in ein anderes Verzeichnis verschieben.");
+        throw IoError(Filled(Tr("RunLoop",
+                                "Die Filmnummern sind bis %1 vergeben; bitte die Filme in ein anderes "
+                                "Verzeichnis verschieben."),
+                             {std::to_string(LastSnapshotCount)}));
     ChangeRun().FilmCount = static_cast<int32_t>(next);
     // Another run may take the number while the film is written: the film
     // then takes the next free one, as a snapshot does.

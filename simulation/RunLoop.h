@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "simulation/RunState.h"
 
@@ -24,6 +25,16 @@ void ShowStartScreen();
 // TransitDate, TransitTime and Scale from the five texts; false (and the first
 // bad text's name in `failed`) when one does not parse.
 bool ParseEnteredTexts(std::string& failed);
+
+// The title screen's file of a language ("de", "en"): ProgramBaseName with
+// ".txt" for German, with "_en.txt" for English, found as the data files are
+// (current directory first, then the installed data folder). A language whose
+// own title file is found nowhere, or is no readable file, gets the German one.
+std::string TitleFileName(const std::string& language);
+std::string TitleFilePath(const std::string& language);
+// The names of the title files of every language, all of which the program
+// could read.
+std::vector<std::string> TitleFileNames();
 
 // ProgramBaseName, the count with at least two decimal digits, ".gif":
 // venusschatten01.gif, ..., venusschatten99.gif, venusschatten100.gif.

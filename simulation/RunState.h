@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include <QtGlobal>
+
 #include "astro/Calendar.h"
 #include "transit/Contacts.h"
 #include "transit/Shadow.h"
@@ -25,11 +27,14 @@ extern long double TransitTime;  // CET, h.mm
 extern long double Scale;        // Earth radii
 extern std::string RunStatus;    // shown in the caption while running or paused
 
-inline constexpr char VersionText[] = "29. Februar 2012";
-inline constexpr char InputStatus[] = "  Eingabe der Parameter";
+// The texts a person reads are translated where they are shown (Tr with the
+// context "RunState"). RunningStatus is a mark, not a text: the caption shows
+// its own text in its place.
+inline constexpr char VersionText[] = QT_TRANSLATE_NOOP("RunState", "29. Februar 2012");
+inline constexpr char InputStatus[] = QT_TRANSLATE_NOOP("RunState", "  Eingabe der Parameter");
 inline constexpr char RunningStatus[] = " \"p\": Pause, \"Esc\": Abbruch";
-inline constexpr char PauseStatus[] = "Pausenanfang";
-inline constexpr char AbortStatus[] = "Abbruch";
+inline constexpr char PauseStatus[] = QT_TRANSLATE_NOOP("RunState", "Pausenanfang");
+inline constexpr char AbortStatus[] = QT_TRANSLATE_NOOP("RunState", "Abbruch");
 
 // The texts SetDefaults proposes; the command line may change them first.
 struct TEnteredTexts {

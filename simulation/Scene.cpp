@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <limits>
 
+#include "base/Translation.h"
 #include "earthmap/MapDrawing.h"
 #include "files/OutputFile.h"
 #include "files/ProgramFolders.h"
 #include "graphics/DrawingKernel.h"
+#include "simulation/Animation.h"
 #include "simulation/Picking.h"
 #include "simulation/RunState.h"
 #include "simulation/Transit.h"
@@ -149,7 +151,7 @@ void ComputeAndDrawScene()
     ForgetDrawnMoment();
     const TShadow shadow = ShowShadowOf(TCetMoment{TransitDate, TransitTime});
     SetLineWidth(1);
-    TOutputFile file(OutputPath(ReportFileName), "Das Protokoll");
+    TOutputFile file(OutputPath(ReportFileName), Tr("Transit", ReportWhat));
     TTransitReport report(shadow, [&file](const std::string& bytes) { file.Write(bytes.data(), bytes.size()); });
     report.WriteSunLines();
     SetWorldWindow();
@@ -175,7 +177,7 @@ void AnimationStep()
 TSceneMoment EnteredSceneMoment()
 {
     return TSceneMoment{TCetMoment{TransitDate, TransitTime}, DayText + "." + MonthText + "." + YearText,
-                        TimeText + " MEZ"};
+                        CetTimeText(TimeText)};
 }
 
 TSceneMoment SceneMomentAt(long double julianDate)

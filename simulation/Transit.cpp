@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "base/Errors.h"
+#include "base/Translation.h"
 #include "files/OutputFile.h"
 #include "simulation/RunState.h"
 
@@ -142,7 +143,7 @@ void TTransitReport::WriteShadowLines()
     const long double perMinute = Shadow.Velocity.Length / 60;
     const long double perpendicular = std::cos(Shadow.VelocityAngle) * perMinute;
     if (perpendicular == 0)
-        throw ArithmeticError("Division durch null: der Schatten bewegt sich nicht quer zur Erde");
+        throw ArithmeticError(Tr("Transit", "Division durch null: der Schatten bewegt sich nicht quer zur Erde"));
     WriteLine("vSchatten = " + FormatFixed(perMinute, 6, 4) + " RE/min");
     WriteLine("Winkel(vVenus,rVenus) = " + Degrees(Shadow.VelocityAngle, 6));
     WriteLine("vSchattenperp = " + FormatFixed(perpendicular, 6, 4) + "RE/min");
@@ -162,7 +163,7 @@ void WriteTransitReport(const TShadow& shadow, const TReportSink& sink)
 void WriteTransitReport(const TCalendarDate& date, long double time, const std::string& fileName)
 {
     const TShadow& shadow = ShowShadowOf(TCetMoment{date, time});
-    TOutputFile file(fileName, "Das Protokoll");
+    TOutputFile file(fileName, Tr("Transit", ReportWhat));
     WriteTransitReport(shadow, [&file](const std::string& bytes) { file.Write(bytes.data(), bytes.size()); });
     file.Commit();
 }

@@ -7,11 +7,17 @@
 #include <functional>
 #include <string>
 
+#include <QtGlobal>
+
 #include "astro/Calendar.h"
 #include "transit/Shadow.h"
 #include "vecmath/Mathe.h"
 
 inline constexpr char ReportFileName[] = "Transitprotokoll.txt";
+// What a message about the report file calls it ("Das Protokoll ... kann nicht
+// angelegt werden"); translated where the message is made. The report itself
+// stays German in every language: other programs read it.
+inline constexpr char ReportWhat[] = QT_TRANSLATE_NOOP("Transit", "Das Protokoll");
 
 // The shadow of the moment the picture shows, held for the drawing: set all
 // at once from one value by ShowShadowOf and by nothing else.

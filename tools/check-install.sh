@@ -79,7 +79,7 @@ echo "== install into a scratch prefix"
 prefix=$scratch/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
 for f in bin/venusschatten \
-         share/venusschatten/{ERDE_0.BIN,grenze_1.bin,CITY.DAT,CITYNAME.DAT,venusschatten.txt,NOTICE,ZONES.BIN,venusschatten_en.qm} \
+         share/venusschatten/{ERDE_0.BIN,grenze_1.bin,CITY.DAT,CITYNAME.DAT,venusschatten.txt,venusschatten_en.txt,NOTICE,ZONES.BIN,venusschatten_en.qm} \
          share/applications/venusschatten.desktop \
          share/metainfo/de.venusschatten.venusschatten.metainfo.xml \
          share/icons/hicolor/scalable/apps/venusschatten.svg \

@@ -279,9 +279,9 @@ TEST_F(CoastSourceTest, AMissingFileHandlerThatReturnsStillStopsTheLoad)
         LoadCoastlines([](const std::string& message) { handed = message; });
         ADD_FAILURE() << "no coast source, yet the load went on";
     } catch (const IoError& e) {
-        EXPECT_EQ(std::string(e.what()), MissingCoastMessage);
+        EXPECT_EQ(std::string(e.what()), MissingCoastMessage());
     }
-    EXPECT_EQ(handed, MissingCoastMessage);
+    EXPECT_EQ(handed, MissingCoastMessage());
     EXPECT_FALSE(CoastLoaded);
 }
 

@@ -408,7 +408,7 @@ TEST_F(MapDrawingTest, TheDefaultFatalEndShowsTheMessageOnTheLastRowAndEndsWithC
     SetMapFatalEnd(ShowMapFatalMessageAndEnd);
     // A long title screen has pushed the text cursor off the picture.
     SetTextCursor(CharWidth, 400);
-    EXPECT_THROW(EndForMissingMapFile(MissingCoastMessage), IoError);
+    EXPECT_THROW(EndForMissingMapFile(MissingCoastMessage()), IoError);
     SetEndProgram(savedEnd);
     EXPECT_EQ(EndedWith, 1);
     int ink = 0;

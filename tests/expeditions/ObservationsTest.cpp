@@ -4,12 +4,14 @@
 
 #include <cmath>
 #include <fstream>
+#include <optional>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "base/Errors.h"
 #include "expeditions/PrintedTime.h"
+#include "tests/support/EnglishCatalogue.h"
 #include "tests/support/ScopedWorkDir.h"
 
 namespace {
@@ -90,6 +92,7 @@ struct TBadFile {
     const char* Name;
     const char* Content;
     const char* Message;  // part of the one message
+    bool InEnglish = false;
 };
 
 const TBadFile BadFiles[] = {
@@ -103,6 +106,11 @@ const TBadFile BadFiles[] = {
     {"Time", "name,breite,laenge,kontakt,ut\nA,1,2,I,2012-06-05 22:00:00\n", "Zeile 2: UT \"2012-06-05 22:00:00\""},
     {"Minutes", "name,breite,laenge,kontakt,ut\nA,1,2,I,2012-06-05T22:60:00\n", "Zeile 2: UT"},
     {"Quote", "name,breite,laenge,kontakt,ut\n\"A,1,2,I,2012-06-05T22:00:00\n", "Zeile 2: Anführungszeichen"},
+    // The same messages for a user who reads English; the column names are the file's own.
+    {"UnknownColumnInEnglish", "name,breite,laenge,kontakt,ut,hoehe\n", "line 1: unknown column \"hoehe\"", true},
+    {"FieldCountInEnglish", "name,breite,laenge,kontakt,ut\nA,1,2,I\n", "line 2: 4 fields instead of 5", true},
+    {"LatitudeInEnglish", "name,breite,laenge,kontakt,ut\nA,91,2,I,2012-06-05T22:00:00\n",
+     "line 2: latitude \"91\" is not a number from -90 to 90", true},
 };
 
 class BrokenUserFile : public ::testing::TestWithParam<TBadFile> {};
@@ -111,11 +119,14 @@ TEST_P(BrokenUserFile, OneMessageNamesTheLine)
 {
     const ScopedWorkDir dir;
     std::ofstream("t.csv") << GetParam().Content;
+    std::optional<EnglishCatalogue> english;
+    if (GetParam().InEnglish)
+        english.emplace();
     try {
         UserTimings("t.csv");
         FAIL() << "read";
     } catch (const DataFormatError& e) {
-        EXPECT_THAT(e.what(), ::testing::HasSubstr("Datei t.csv, "));
+        EXPECT_THAT(e.what(), ::testing::HasSubstr(GetParam().InEnglish ? "File t.csv, " : "Datei t.csv, "));
         EXPECT_THAT(e.what(), ::testing::HasSubstr(GetParam().Message));
     }
 }

@@ -12,6 +12,7 @@
 
 #include "base/Errors.h"
 #include "tests/expeditions/Synthetic.h"
+#include "tests/support/EnglishCatalogue.h"
 
 namespace {
 
@@ -155,6 +156,18 @@ TEST(Reduction, RejectsAndNamesAnOutlier)
     EXPECT_THAT(text[0], ::testing::EndsWith(" Bogensekunden (mittlere Entfernung)"));
     EXPECT_THAT(text[1], ::testing::StartsWith("Astronomische Einheit 149."));
     EXPECT_THAT(text[1], ::testing::EndsWith(" Mio. km"));
+    {
+        // The same numbers in English words.
+        EnglishCatalogue english;
+        const auto inEnglish = ReductionText(r);
+        const auto numbers = [](const std::string& line, const std::string& from, const std::string& to) {
+            return line.substr(from.size(), line.size() - from.size() - to.size());
+        };
+        EXPECT_EQ(numbers(inEnglish[0], "Solar parallax", " arcseconds (mean distance)"),
+                  numbers(text[0], "Sonnenparallaxe", " Bogensekunden (mittlere Entfernung)"));
+        EXPECT_EQ(numbers(inEnglish[1], "Astronomical unit", " million km"),
+                  numbers(text[1], "Astronomische Einheit", " Mio. km"));
+    }
     // The outlier is one of a pair at its place: the duration goes, two
     // timings with it.
     const int32_t rejected = r.Rejected[0].Timings;

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/EnglishCatalogue.h"
 #include "../support/OutputTargets.h"
 #include "../support/ScopedWorkDir.h"
 #include "base/Errors.h"
@@ -241,6 +242,23 @@ TEST(OutputFileMessages, NonAsciiNameAndGermanReason)
               "Größe")
         << "a message without a name";
     EXPECT_THAT(FileErrorReason(12345), HasSubstr("Systemfehler 12345"));
+}
+
+// In English the sentence and the reason are English; what the caller calls
+// the file ("Die Datei" here) is the caller's own text.
+TEST(OutputFileMessages, EnglishSentenceAndReason)
+{
+    EnglishCatalogue english;
+    try {
+        WriteNew("/nonexistent/Bild-\xC3\xBC.gif");
+        ADD_FAILURE() << "no error";
+    } catch (const IoError& e) {
+        EXPECT_STREQ(
+            e.what(),
+            "Die Datei \"/nonexistent/Bild-\xFC.gif\" cannot be created: the file or its folder does not exist");
+    }
+    EXPECT_THAT(FileErrorReason(ENOSPC), HasSubstr("no space left"));
+    EXPECT_THAT(FileErrorReason(12345), HasSubstr("system error 12345"));
 }
 
 // /dev/stdout and its kind name an open descriptor: the bytes go through it,

@@ -4,9 +4,12 @@
 // -4000 to 8000 and scales from 0.01 to 10000 Earth radii.
 #include "simulation/EntryRange.h"
 
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
+
+#include "../support/EnglishCatalogue.h"
 
 namespace {
 
@@ -16,6 +19,7 @@ struct TEntryCase {
     long double Time;
     long double Scale;
     const char* Refusal;  // the start of the message, empty when accepted
+    bool InEnglish = false;
 };
 
 }  // namespace
@@ -66,9 +70,38 @@ TEST(EntryRange, RefusesDatesThatDoNotExistAndMomentsAndScalesOutOfRange)
          0.009L,
          "Der Ma\xDF"
          "stab muss zwischen 0,01 und 10000"},
+        // The same refusals for a user who reads English.
+        {"month 13 in English",
+         {5, 13, 2012},
+         23.14L,
+         1,
+         "There is no month 13; please choose a month from 1 to 12.",
+         true},
+        {"a day beyond June in English",
+         {31, 6, 2012},
+         23.14L,
+         1,
+         "There is no day 31.6.2012; please choose a day from 1 to 30.",
+         true},
+        {"a year past the range in English",
+         {5, 6, 9000},
+         23.14L,
+         1,
+         "The moment lies outside the years -4000 to 8000",
+         true},
+        {"a scale below it in English",
+         {5, 6, 2012},
+         23.14L,
+         0.009L,
+         "The scale must lie between 0.01 and 10000",
+         true},
+        {"the default moment in English", {5, 6, 2012}, 23.14L, 1, "", true},
     };
     for (const TEntryCase& c : cases) {
         SCOPED_TRACE(c.Name);
+        std::optional<EnglishCatalogue> english;
+        if (c.InEnglish)
+            english.emplace();
         const std::string refusal = RefusedEntry(c.Date, c.Time, c.Scale);
         if (*c.Refusal == '\0')
             EXPECT_EQ(refusal, "");

@@ -3,12 +3,15 @@
 // write the film; playing by the wall clock; and the snapshot names.
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "files/ProgramFolders.h"
 #include "simulation/Transit.h"
+#include "tests/support/EnglishCatalogue.h"
 #include "tests/support/StartedProgram.h"
 #include "views/ContactCircles.h"
 #include "views/StationMarks.h"
@@ -160,6 +163,86 @@ TEST(SnapshotName, TheNumberInDecimalWithAtLeastTwoDigits)
         EXPECT_EQ(SnapshotFileName(count), name) << count;
 }
 
+// The caption names a pause and a restart in the language in use.
+TEST_F(RunTickTest, PauseAndRestartInTheCaptionInEitherLanguage)
+{
+    struct TCase {
+        bool InEnglish;
+        const char* Paused;
+        const char* Restarting;
+    };
+    const TCase cases[] = {{false, "Pausenanfang", "Abbruch"}, {true, "Paused", "Aborted"}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Paused);
+        std::optional<EnglishCatalogue> english;
+        if (c.InEnglish)
+            english.emplace();
+        Ticks("p", 1);
+        EXPECT_EQ(StatusText, c.Paused);
+        Ticks(" ", 1);      // a key only ends the pause
+        StartHook = [] {};  // the restart stays pending, so the caption keeps its word
+        Ticks("\x1b", 1);
+        EXPECT_EQ(StatusText, c.Restarting);
+        StartHook = RecordStart;
+        Ticks("", 1);
+    }
+}
+
+// The title screen in the language in use where its file is found, in the
+// folders the data files are looked for in; else the German one.
+TEST(TitleFile, TheLanguagesOwnFileElseTheGermanOne)
+{
+    ProgramBaseName = "venusschatten";
+    struct TCase {
+        const char* Name;
+        std::vector<std::string> Files;  // a trailing "/" makes a folder; "share/" is the installed data folder
+        const char* Language;
+        std::string Expected;  // "share/" stands for the installed data folder
+    };
+    const TCase cases[] = {
+        {"German, both here", {"venusschatten.txt", "venusschatten_en.txt"}, "de", "venusschatten.txt"},
+        {"English, both here", {"venusschatten.txt", "venusschatten_en.txt"}, "en", "venusschatten_en.txt"},
+        {"English, both installed",
+         {"share/venusschatten.txt", "share/venusschatten_en.txt"},
+         "en",
+         "share/venusschatten_en.txt"},
+        {"English installed, a German copy here",
+         {"venusschatten.txt", "share/venusschatten.txt", "share/venusschatten_en.txt"},
+         "en",
+         "share/venusschatten_en.txt"},
+        {"German, an English copy here",
+         {"venusschatten_en.txt", "share/venusschatten.txt"},
+         "de",
+         "share/venusschatten.txt"},
+        {"English, only the German one here", {"venusschatten.txt"}, "en", "venusschatten.txt"},
+        {"English, only the German one installed", {"share/venusschatten.txt"}, "en", "share/venusschatten.txt"},
+        {"English, a folder named like its file",
+         {"venusschatten_en.txt/", "venusschatten.txt"},
+         "en",
+         "venusschatten.txt"},
+        // Nothing anywhere: the German name, for a message that names it.
+        {"English, no title file", {}, "en", "venusschatten.txt"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ScopedWorkDir dir;
+        const std::string installed = (dir.Path() / "share").string();
+        SetInstalledDataFolder(installed);
+        std::filesystem::create_directory("share");
+        for (const std::string& file : c.Files) {
+            if (file.ends_with('/'))
+                std::filesystem::create_directory(file);
+            else
+                std::ofstream(file) << "title";
+        }
+        const std::string expected = c.Expected.starts_with("share/") ? installed + c.Expected.substr(5) : c.Expected;
+        EXPECT_EQ(TitleFilePath(c.Language), expected);
+        SetInstalledDataFolder("");
+    }
+    const std::vector<std::string> every{"venusschatten.txt", "venusschatten_en.txt"};
+    EXPECT_EQ(TitleFileNames(), every);
+}
+
 // The numbers go on past the highest snapshot and film already in the
 // folder, so that a second run keeps the pictures of the first; an older
 // file is never touched.
@@ -202,11 +285,18 @@ TEST_F(RunTickTest, SnapshotsAndFilmsContinueAfterTheFolderHighestNumber)
 TEST_F(RunTickTest, SnapshotsBeyondTheLastNumberAreRefused)
 {
     std::ofstream(SnapshotFileName(LastSnapshotCount)) << "older";
-    try {
-        TakeSnapshot();
-        ADD_FAILURE() << "no error";
-    } catch (const IoError& e) {
-        EXPECT_NE(std::string(e.what()).find("bis 2079 vergeben"), std::string::npos) << e.what();
+    for (const bool inEnglish : {false, true}) {
+        std::optional<EnglishCatalogue> english;
+        if (inEnglish)
+            english.emplace();
+        try {
+            TakeSnapshot();
+            ADD_FAILURE() << "no error";
+        } catch (const IoError& e) {
+            EXPECT_NE(std::string(e.what()).find(inEnglish ? "up to 2079 are taken" : "bis 2079 vergeben"),
+                      std::string::npos)
+                << e.what();
+        }
     }
     int pictures = 0;
     for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))

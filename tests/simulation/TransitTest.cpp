@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/EnglishCatalogue.h"
 #include "../support/OutputTargets.h"
 #include "../support/ScopedWorkDir.h"
 #include "astro/Sun.h"
+#include "base/Translation.h"
 #include "files/OutputFile.h"
 #include "simulation/RunState.h"
 #include "simulation/Transit.h"
@@ -43,6 +45,30 @@ TEST(TransitReport, DefaultInputGivesTheDefaultReportByteForByte)
     ScopedWorkDir dir;
     WriteTransitReport({5, 6, 2012}, 23.14L);
     EXPECT_EQ(FileContent(ReportFileName), FileContent(DataDir / "Transitprotokoll-5.6.2012-23.14.txt"));
+}
+
+// Other programs read the report: it is German in every language, in both
+// models (the precise one adds the model's line).
+TEST(TransitReport, TheSameBytesWithTheEnglishCatalogue)
+{
+    ScopedWorkDir dir;
+    for (const TModel model : {TModel::Series, TModel::Precise}) {
+        SCOPED_TRACE(model == TModel::Precise ? "precise" : "series");
+        ResetTransitState();
+        SetModelInUse(model);
+        WriteTransitReport({5, 6, 2012}, 23.14L);
+        const std::string german = FileContent(ReportFileName);
+        {
+            EnglishCatalogue english;
+            ASSERT_EQ(LanguageCode(), "en");
+            WriteTransitReport({5, 6, 2012}, 23.14L);
+        }
+        EXPECT_EQ(FileContent(ReportFileName), german);
+        if (model == TModel::Series) {
+            EXPECT_EQ(german, FileContent(DataDir / "Transitprotokoll-5.6.2012-23.14.txt"));
+        }
+    }
+    ResetTransitState();
 }
 
 // The report is the shadow's alone: written into a string from the value, it
