@@ -239,6 +239,11 @@ const TFileDescription Files[] = {
      QT_TRANSLATE_NOOP(
          "Usage", "deutsche und andere Namen der Städte (Windows-1252); fehlt sie, gelten nur die Namen aus CITY.DAT")},
     {"venusschatten.txt", QT_TRANSLATE_NOOP("Usage", "Titelbild (Windows-1252)")},
+    {"venusschatten_en.txt",
+     QT_TRANSLATE_NOOP("Usage", "englisches Titelbild (Windows-1252); fehlt es, gilt venusschatten.txt")},
+    {"venusschatten_en.qm", QT_TRANSLATE_NOOP("Usage",
+                                              "die englischen Texte des Programms (Qt-Katalog); nur im installierten "
+                                              "Datenverzeichnis gesucht, nicht im aktuellen Verzeichnis")},
     {"EXPEDITIONEN.csv",
      QT_TRANSLATE_NOOP(
          "Usage",

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "astro/Calendar.h"
+#include "base/Translation.h"
 #include "exports/MapRegions.h"
 #include "observer/SkyAngles.h"
 #include "texts/ContactTexts.h"
@@ -69,16 +70,38 @@ std::string Uid(const TLocalCircumstances& c, TPlanet planet, const std::string&
            Fixed(c.Place.Longitude * 180 / Pi, 4) + "@venusschatten";
 }
 
+// The events' titles, whole for each planet so that a translation may word them its own way.
+std::string ContactSummary(TPlanet planet, TDiscContact contact)
+{
+    //: Kontakt I to IV: first to fourth contact of the planet's disc with the Sun's.
+    return Filled(planet == TPlanet::Mercury ? TrUtf8("Calendar", "Merkurtransit: Kontakt %1")
+                                             : TrUtf8("Calendar", "Venustransit: Kontakt %1"),
+                  {ContactName(contact)});
+}
+
+std::string VisibleSummary(TPlanet planet, TDiscContact first, TDiscContact last)
+{
+    //: The part of the transit seen with the Sun above the horizon, from
+    //: contact %1 to contact %2.
+    return Filled(planet == TPlanet::Mercury ? TrUtf8("Calendar", "Merkurtransit: sichtbar, Kontakt %1 bis %2")
+                                             : TrUtf8("Calendar", "Venustransit: sichtbar, Kontakt %1 bis %2"),
+                  {ContactName(first), ContactName(last)});
+}
+
 }  // namespace
 
 std::vector<std::string> ContactDescription(const TLocalCircumstances& c, TTransitEventIndex index)
 {
     const TTransitEvent& event = c.Events[index];
     const TSkyAngles a = SkyAnglesAt(c.Place, event.JulianDate, c.Model, c.Planet);
-    return {"Sonnenhöhe " + Fixed(event.SunAltitude * 180 / Pi, 1) + "°" +
-                (event.SunAboveHorizon ? " (über dem Horizont)" : " (unter dem Horizont, nicht sichtbar)"),
-            "Azimut " + FullTurnDegrees(a.SunAzimuth) + "°, Positionswinkel P " + FullTurnDegrees(a.PositionAngle) +
-                "°, Z " + FullTurnDegrees(a.ZenithAngle) + "°"};
+    const std::string altitude = Fixed(event.SunAltitude * 180 / Pi, 1);
+    return {event.SunAboveHorizon
+                ? Filled(TrUtf8("Calendar", "Sonnenhöhe %1° (über dem Horizont)"), {altitude})
+                : Filled(TrUtf8("Calendar", "Sonnenhöhe %1° (unter dem Horizont, nicht sichtbar)"), {altitude}),
+            //: The Sun's azimuth and the planet's position angle P (from the
+            //: Sun's north point) and zenith angle Z (from its zenith point).
+            Filled(TrUtf8("Calendar", "Azimut %1°, Positionswinkel P %2°, Z %3°"),
+                   {FullTurnDegrees(a.SunAzimuth), FullTurnDegrees(a.PositionAngle), FullTurnDegrees(a.ZenithAngle)})};
 }
 
 bool HasContacts(const TLocalCircumstances& c)
@@ -89,7 +112,6 @@ bool HasContacts(const TLocalCircumstances& c)
 std::string CalendarOf(const TLocalCircumstances& c, TPlanet planet, const std::vector<std::string>& notes,
                        const std::string& stamp)
 {
-    const std::string transit = std::string(PlanetName(planet)) + "transit";
     TCalendarText out;
     out.Line("BEGIN:VCALENDAR");
     out.Line("VERSION:2.0");
@@ -103,7 +125,7 @@ std::string CalendarOf(const TLocalCircumstances& c, TPlanet planet, const std::
         if (!e.Occurs)
             continue;
         TCalendarEvent event{Uid(c, planet, std::string("kontakt-") + ContactName(contact)),
-                             transit + ": Kontakt " + ContactName(contact), e.JulianDate,
+                             ContactSummary(planet, contact), e.JulianDate,
                              e.JulianDate + ContactEventSeconds / SecondsPerDay,
                              ContactDescription(c, EventOfContact(contact))};
         event.Description.insert(event.Description.end(), notes.begin(), notes.end());
@@ -113,11 +135,12 @@ std::string CalendarOf(const TLocalCircumstances& c, TPlanet planet, const std::
     }
     if (seen.size() >= 2) {
         const TDiscContact first = seen.front(), last = seen.back();
+        // The visibility's word is the one the other exports write, in every language.
         TCalendarEvent event{Uid(c, planet, "sichtbar"),
-                             transit + ": sichtbar, Kontakt " + ContactName(first) + " bis " + ContactName(last),
+                             VisibleSummary(planet, first, last),
                              c.Events[EventOfContact(first)].JulianDate,
                              c.Events[EventOfContact(last)].JulianDate,
-                             {std::string("Zu sehen: ") + VisibilityWord(c.Visibility)}};
+                             {Filled(TrUtf8("Calendar", "Zu sehen: %1"), {VisibilityWord(c.Visibility)})}};
         for (const TDiscContact contact : {first, last})
             for (const std::string& line : ContactDescription(c, EventOfContact(contact)))
                 event.Description.push_back(std::string(ContactName(contact)) + ": " + line);

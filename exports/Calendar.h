@@ -8,17 +8,21 @@
 // Sun's altitude and the given notes, and a UID made of the transit's date,
 // the planet, the contact and the place, so that importing the file again
 // updates the events instead of adding them twice. Times are UTC ("Z"),
-// lines end in CRLF and are folded at 75 octets.
+// lines end in CRLF and are folded at 75 octets. SUMMARY and DESCRIPTION are
+// read by people and in the language of the texts now in use; the UIDs, the
+// visibility's word (as the map's exports write it), the numbers, GEO and
+// LOCATION are the same in every language, so that a calendar imported again
+// in the other language updates its events too.
 
 #include <string>
 #include <vector>
 
 #include "transit/Contacts.h"
 
-// An event's DESCRIPTION lines at the place, UTF-8: the Sun's altitude in
-// degrees and whether it is above the horizon; the Sun's azimuth and the
-// planet's position angles P and Z (observer/SkyAngles.h), as --place
-// prints them.
+// An event's DESCRIPTION lines at the place, UTF-8, in the language of the
+// texts now in use: the Sun's altitude in degrees and whether it is above
+// the horizon; the Sun's azimuth and the planet's position angles P and Z
+// (observer/SkyAngles.h), as --place prints them.
 std::vector<std::string> ContactDescription(const TLocalCircumstances& c, TTransitEventIndex event);
 
 // Whether the place has any contact of a transit near the moment.

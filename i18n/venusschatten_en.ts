@@ -10,6 +10,44 @@
     </message>
 </context>
 <context>
+    <name>Calendar</name>
+    <message>
+        <source>Merkurtransit: Kontakt %1</source>
+        <extracomment>Kontakt I to IV: first to fourth contact of the planet&apos;s disc with the Sun&apos;s.</extracomment>
+        <translation>Transit of Mercury: contact %1</translation>
+    </message>
+    <message>
+        <source>Venustransit: Kontakt %1</source>
+        <translation>Transit of Venus: contact %1</translation>
+    </message>
+    <message>
+        <source>Merkurtransit: sichtbar, Kontakt %1 bis %2</source>
+        <extracomment>The part of the transit seen with the Sun above the horizon, from contact %1 to contact %2.</extracomment>
+        <translation>Transit of Mercury: visible, contact %1 to %2</translation>
+    </message>
+    <message>
+        <source>Venustransit: sichtbar, Kontakt %1 bis %2</source>
+        <translation>Transit of Venus: visible, contact %1 to %2</translation>
+    </message>
+    <message>
+        <source>Sonnenhöhe %1° (über dem Horizont)</source>
+        <translation>Sun&apos;s altitude %1° (above the horizon)</translation>
+    </message>
+    <message>
+        <source>Sonnenhöhe %1° (unter dem Horizont, nicht sichtbar)</source>
+        <translation>Sun&apos;s altitude %1° (below the horizon, not visible)</translation>
+    </message>
+    <message>
+        <source>Azimut %1°, Positionswinkel P %2°, Z %3°</source>
+        <extracomment>The Sun&apos;s azimuth and the planet&apos;s position angle P (from the Sun&apos;s north point) and zenith angle Z (from its zenith point).</extracomment>
+        <translation>Azimuth %1°, position angle P %2°, zenith angle Z %3°</translation>
+    </message>
+    <message>
+        <source>Zu sehen: %1</source>
+        <translation>Seen: %1</translation>
+    </message>
+</context>
+<context>
     <name>Cities</name>
     <message>
         <source>Keine Städte: %1 fehlt oder nennt keine Stadt.</source>
@@ -98,7 +136,7 @@
     </message>
     <message>
         <source>Zeitzone: %1</source>
-        <extracomment>%1 is the place&apos;s zone, or &quot;mittlere Ortszeit&quot; (mean local time) where it has none.</extracomment>
+        <extracomment>%1 is the place&apos;s zone, or the mean local time (mittlere Ortszeit) where it has none, each with its offset from UTC.</extracomment>
         <translation>Time zone: %1</translation>
     </message>
     <message>
@@ -128,6 +166,10 @@
     <message>
         <source>Kein Venustransit innerhalb von ±12 Stunden.</source>
         <translation>No transit of Venus within ±12 hours.</translation>
+    </message>
+    <message>
+        <source>entfällt (Merkur nie ganz vor der Sonne)</source>
+        <translation>none (Mercury never wholly on the Sun)</translation>
     </message>
 </context>
 <context>
@@ -376,6 +418,11 @@
         <source>Raster nicht 0,1 Grad</source>
         <translation>grid not 0.1 degrees</translation>
     </message>
+    <message>
+        <source>mittlere Ortszeit (%1)</source>
+        <extracomment>mittlere Ortszeit = mean local time: the clock of the place&apos;s longitude, 4 minutes per degree east of Greenwich; %1 is its offset from UTC, e.g. UTC+00:53:28.</extracomment>
+        <translation>mean local time (%1)</translation>
+    </message>
 </context>
 <context>
     <name>LocalView</name>
@@ -423,7 +470,7 @@
     <message>
         <source>Ortszeit %1</source>
         <extracomment>Ortszeit: the place&apos;s local time; %1 is its zone, or &quot;mittlere Ortszeit&quot; (mean local time) where it has none.</extracomment>
-        <translation>Local time %1</translation>
+        <translation>Local time: %1</translation>
     </message>
     <message>
         <source>Ortszeit</source>
@@ -2006,6 +2053,14 @@ when it is complete; until then it is called NAME.venusschatten-XXXXXX.</transla
     <message>
         <source>EXIT-STATUS</source>
         <translation>EXIT STATUS</translation>
+    </message>
+    <message>
+        <source>englisches Titelbild (Windows-1252); fehlt es, gilt venusschatten.txt</source>
+        <translation>title screen in English (Windows-1252); without it, venusschatten.txt is shown</translation>
+    </message>
+    <message>
+        <source>die englischen Texte des Programms (Qt-Katalog); nur im installierten Datenverzeichnis gesucht, nicht im aktuellen Verzeichnis</source>
+        <translation>the program&apos;s English texts (a Qt catalogue); looked for in the installed data folder only, not in the current directory</translation>
     </message>
 </context>
 <context>

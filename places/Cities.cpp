@@ -228,11 +228,12 @@ std::string CityTableLine(const TCity& city, const TLocalCircumstances& c, const
         line += std::string(",") + altitude;
     }
     line += SkyAngleColumns(c, seen);
-    line += "," + local.Zone;
+    line += "," + local.ScriptZone;
     for (size_t i = 0; i < c.Events.size(); ++i) {
         const TClockTime& t = local.Events[i];
-        line += "," + (seen && c.Events[i].Occurs && !local.Zone.empty() ? FormatIsoDate(t) + "T" + FormatClockTime(t)
-                                                                         : std::string());
+        line +=
+            "," + (seen && c.Events[i].Occurs && !local.ScriptZone.empty() ? FormatIsoDate(t) + "T" + FormatClockTime(t)
+                                                                           : std::string());
     }
     return line + "," + VisibilityWord(c.Visibility);
 }

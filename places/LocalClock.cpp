@@ -207,6 +207,16 @@ std::string ZoneText(const TLocalClock& clock)
            FormatUtcOffset(clock.OffsetSeconds) + ")";
 }
 
+std::string ShownZoneText(const TLocalClock& clock)
+{
+    if (!clock.Zone.empty())
+        return ZoneText(clock);
+    //: mittlere Ortszeit = mean local time: the clock of the place's
+    //: longitude, 4 minutes per degree east of Greenwich; %1 is its offset
+    //: from UTC, e.g. UTC+00:53:28.
+    return Filled(Tr("LocalClock", "mittlere Ortszeit (%1)"), {FormatUtcOffset(clock.OffsetSeconds)});
+}
+
 TClockTime LocalClockTime(const TLocalClock& clock, long double julianDate)
 {
     return ClockTimeOf(julianDate, static_cast<long double>(clock.OffsetSeconds) / 3600);
@@ -217,7 +227,9 @@ TLocalTimes LocalTimesOf(const TLocalCircumstances& c, long double shownJulianDa
     const std::string name = zone.empty() ? ZoneNameAt(c.Place) : zone;
     const TTransitEvent& greatest = c.Events[GreatestTransit];
     TLocalTimes local;
-    local.Zone = ZoneText(ClockInZone(c.Place, greatest.Occurs ? greatest.JulianDate : shownJulianDate, name));
+    const TLocalClock clock = ClockInZone(c.Place, greatest.Occurs ? greatest.JulianDate : shownJulianDate, name);
+    local.Zone = ShownZoneText(clock);
+    local.ScriptZone = ZoneText(clock);
     for (size_t i = 0; i < local.Events.size(); ++i)
         if (c.Events[i].Occurs)
             local.Events[i] =

@@ -46,8 +46,12 @@ TLocalClock LocalClockAt(const TGeoPlace& place, long double julianDate, const s
 
 // "UTC+02:00", "UTC+05:45", "UTC-05:08:07": seconds only where there are.
 std::string FormatUtcOffset(int32_t offsetSeconds);
-// "Europe/Berlin (UTC+02:00)" or "mittlere Ortszeit (UTC-05:08:07)" (ASCII).
+// "Europe/Berlin (UTC+02:00)" or "mittlere Ortszeit (UTC-05:08:07)" (ASCII),
+// the same in every language: the form scripts read.
 std::string ZoneText(const TLocalClock& clock);
+// The same as people read it on the screen, in the language of the texts now
+// in use (Windows-1252): "mean local time (UTC-05:08:07)" in English.
+std::string ShownZoneText(const TLocalClock& clock);
 // The local civil date and time of a UT Julian date on that clock.
 TClockTime LocalClockTime(const TLocalClock& clock, long double julianDate);
 

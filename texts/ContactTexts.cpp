@@ -107,7 +107,7 @@ std::string Padded(std::string text, size_t width)
 // " Ortszeit 2012-06-06 00:04:11", empty without a zone.
 std::string LocalTimeField(const TLocalTimes& local, int index)
 {
-    if (local.Zone.empty())
+    if (local.ScriptZone.empty())
         return "";
     const TClockTime& t = local.Events[static_cast<size_t>(index)];
     return " Ortszeit " + FormatIsoDate(t) + " " + FormatClockTime(t);
@@ -126,11 +126,12 @@ std::string PanelClockTimes(const TClockTime& mez, const TClockTime& ut, const T
            FormatClockTime(local.Events[static_cast<size_t>(index)]);
 }
 
-std::string PanelEventLine(int index, const TTransitEvent& e, const TLocalTimes& local)
+std::string PanelEventLine(TPlanet planet, int index, const TTransitEvent& e, const TLocalTimes& local)
 {
     const std::string name = Padded(ShownEventName(static_cast<TTransitEventIndex>(index)), 6);
     if (!e.Occurs)
-        return name + Tr("ContactTexts", "entfällt (Venus nie ganz vor der Sonne)");
+        return name + (planet == TPlanet::Mercury ? Tr("ContactTexts", "entfällt (Merkur nie ganz vor der Sonne)")
+                                                  : Tr("ContactTexts", "entfällt (Venus nie ganz vor der Sonne)"));
     const TClockTime mez = ClockTimeOf(e.JulianDate, CetMinusUtHours);
     const TClockTime ut = ClockTimeOf(e.JulianDate, 0);
     const std::string dayAndMonth = std::to_string(mez.Date.Day) + "." + std::to_string(mez.Date.Month) + ".";
@@ -189,8 +190,8 @@ std::vector<std::string> PanelLines(const TLocalCircumstances& c, const TLocalTi
         c.PlaceName.empty() ? Filled(Tr("ContactTexts", "Ort: %1, %2"), {latitude, longitude})
                             : Filled(Tr("ContactTexts", "Ort: %1, %2 %3"), {c.PlaceName, latitude, longitude})};
     if (!local.Zone.empty())
-        //: %1 is the place's zone, or "mittlere Ortszeit" (mean local time)
-        //: where it has none.
+        //: %1 is the place's zone, or the mean local time (mittlere Ortszeit)
+        //: where it has none, each with its offset from UTC.
         lines.push_back(Filled(Tr("ContactTexts", "Zeitzone: %1"), {local.Zone}));
     if (ListsEvents(c)) {
         if (local.Zone.empty())
@@ -200,7 +201,7 @@ std::vector<std::string> PanelLines(const TLocalCircumstances& c, const TLocalTi
             lines.push_back(mercury ? Tr("ContactTexts", "Merkurtransit (MEZ, UT, Ortszeit, Sonnenhöhe):")
                                     : Tr("ContactTexts", "Venustransit (MEZ, UT, Ortszeit, Sonnenhöhe):"));
         for (int i = 0; i < TransitEventCount; ++i)
-            lines.push_back(PanelEventLine(i, c.Events[i], local));
+            lines.push_back(PanelEventLine(c.Planet, i, c.Events[i], local));
         lines.push_back(Filled(Tr("ContactTexts", "Zu sehen: %1"), {ShownVisibilityWord(c.Visibility)}));
     }
     if (c.Transit == TLocalTransit::NoTransitNearby)
@@ -218,8 +219,8 @@ std::vector<std::string> TerminalLines(const TLocalCircumstances& c, const TLoca
     const std::string name = c.PlaceName.empty() ? "" : Utf8FromWindows1252(c.PlaceName) + ", ";
     std::vector<std::string> lines = {"Ort " + name + Coordinate(c.Place.Latitude, 4, "N", "S", "") + " " +
                                       Coordinate(c.Place.Longitude, 4, "O", "W", "")};
-    if (!local.Zone.empty())
-        lines.push_back("Zeitzone " + local.Zone);
+    if (!local.ScriptZone.empty())
+        lines.push_back("Zeitzone " + local.ScriptZone);
     if (ListsEvents(c))
         for (int i = 0; i < TransitEventCount; ++i)
             lines.push_back(TerminalEventLine(c, i, c.Events[i], local));

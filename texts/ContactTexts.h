@@ -29,7 +29,12 @@ std::string FormatIsoDate(const TClockTime& t);    // "2012-06-05"
 // the zone with its offset and the local date and time of each event that
 // occurs. Without a zone the lines carry no local times.
 struct TLocalTimes {
-    std::string Zone;  // "Europe/Berlin (UTC+02:00)", "mittlere Ortszeit (UTC-05:08:07)"; ASCII
+    // As people read it on the screen, in the language of the texts now in
+    // use (Windows-1252): "Europe/Berlin (UTC+02:00)", "mean local time (UTC-05:08:07)".
+    std::string Zone;
+    // As scripts read it, the same in every language (ASCII): the terminal's
+    // Zeitzone line and the city table's column; "mittlere Ortszeit (UTC-05:08:07)".
+    std::string ScriptZone;
     std::array<TClockTime, TransitEventCount> Events{};
 };
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -158,4 +159,64 @@ TEST(LanguageBatchTest, AnUnreachableDisplayIsSaidInTheLanguage)
     EXPECT_EQ(german.Err,
               "venusschatten: kein Bildschirm erreichbar; bitte --batch verwenden (Bilder ohne Fenster) "
               "oder DISPLAY setzen (DISPLAY=:97)\n");
+}
+
+namespace {
+
+// The values of the calendar's content lines with that name, unfolded.
+std::vector<std::string> CalendarValues(const std::string& text, const std::string& name)
+{
+    std::string unfolded = text;
+    for (size_t at; (at = unfolded.find("\r\n ")) != std::string::npos;)
+        unfolded.erase(at, 3);
+    std::vector<std::string> values;
+    for (size_t at = 0; (at = unfolded.find("\n" + name + ":", at)) != std::string::npos; ++at)
+        values.push_back(unfolded.substr(at + name.size() + 2, unfolded.find('\r', at) - at - name.size() - 2));
+    return values;
+}
+
+}  // namespace
+
+// The calendar of --ics is read by people in its titles and descriptions, the
+// model's line among them; its UIDs are the same in every language, so that
+// importing it again in the other language changes the events instead of
+// adding them twice.
+TEST(LanguageBatchTest, TheCalendarSpeaksTheLanguageAndKeepsItsUids)
+{
+    ScopedWorkDir dir;
+    CopyShippedData(dir.Path());
+    const auto calendar = [&](const char* locale) {
+        const TRun run = RunProgram(dir.Path(), "--batch --snapshot bild.gif --place 52.52,13.40 --ics k.ics", locale);
+        EXPECT_EQ(run.ExitCode, 0) << locale << " " << run.Err;
+        return FileContent(dir.Path() / "k.ics");
+    };
+    const std::string german = calendar(CLocale);
+    const std::string english = calendar(English);
+    EXPECT_EQ(CalendarValues(english, "UID"), CalendarValues(german, "UID"));
+    EXPECT_EQ(CalendarValues(german, "UID").size(), 5u);
+    EXPECT_EQ(CalendarValues(german, "SUMMARY").front(), "Venustransit: Kontakt I");
+    EXPECT_EQ(CalendarValues(english, "SUMMARY").front(), "Transit of Venus: contact I");
+    for (const std::string& description : CalendarValues(german, "DESCRIPTION"))
+        EXPECT_NE(description.find("\\nModell: "), std::string::npos) << description;
+    for (const std::string& description : CalendarValues(english, "DESCRIPTION")) {
+        EXPECT_TRUE(description.starts_with("Sun's altitude ") || description.starts_with("Seen: ")) << description;
+        EXPECT_NE(description.find("\\nModel: "), std::string::npos) << description;
+    }
+}
+
+// Before 1970 a place keeps the mean local time: --place names it in German
+// for scripts in every language.
+TEST(LanguageBatchTest, TheMeanLocalTimeKeepsItsGermanNameForScripts)
+{
+    ScopedWorkDir dir;
+    CopyShippedData(dir.Path());
+    for (const char* locale : {CLocale, English}) {
+        const TRun run = RunProgram(
+            dir.Path(), "--batch --snapshot bild.gif --place 52.52,13.40 --day 9 --month 12 --year 1874 --time 5.00",
+            locale);
+        EXPECT_EQ(run.ExitCode, 0) << locale << " " << run.Err;
+        // 13.40 degrees east: 53 min 36 s ahead of Greenwich.
+        EXPECT_NE(run.Out.find("\nZeitzone mittlere Ortszeit (UTC+00:53:36)\n"), std::string::npos) << locale << "\n"
+                                                                                                    << run.Out;
+    }
 }

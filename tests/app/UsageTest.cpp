@@ -258,10 +258,21 @@ TEST(UsageTest, TheManualPageHasKeysFilesAndExamplesAndDoesNotHyphenate)
     // The man macros turn hyphenation on again at each paragraph unless HY
     // is 0 before .TH.
     EXPECT_EQ(manual.rfind(".nr HY 0\n.TH ", 0), 0u);
-    for (const char* file :
-         {"Transitprotokoll.txt", "venusschatten01.gif", "venusschatten-film01.gif", "\\-\\-map", "CITY.DAT",
-          "CITYNAME.DAT", "ERDE_0.BIN", "grenze_1.bin", "venusschatten.txt", "EXPEDITIONEN.csv"})
-        EXPECT_NE(manual.find(file, manual.find(".SH DATEIEN")), std::string::npos) << file;
+}
+
+// Each page lists every file the program reads or writes, the English title
+// screen and catalogue too, by the names they have on disk.
+TEST(UsageTest, BothManualPagesListEveryFile)
+{
+    InBothLanguages([] {
+        const std::string manual = ManualPage("1.0");
+        const size_t files = std::min(manual.find(".SH DATEIEN\n"), manual.find(".SH FILES\n"));
+        ASSERT_NE(files, std::string::npos);
+        for (const char* file : {"Transitprotokoll.txt", "venusschatten01.gif", "venusschatten-film01.gif", "\\-\\-map",
+                                 "CITY.DAT", "CITYNAME.DAT", "ERDE_0.BIN", "grenze_1.bin", "venusschatten.txt",
+                                 "venusschatten_en.txt", "venusschatten_en.qm", "EXPEDITIONEN.csv"})
+            EXPECT_NE(manual.find(file, files), std::string::npos) << file;
+    });
 }
 
 TEST(UsageTest, EveryKeyOfTheHelpPageIsInTheManualPage)

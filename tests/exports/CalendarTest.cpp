@@ -1,5 +1,5 @@
 // The calendar's lines as RFC 5545 asks (folding, escaping) and its events
-// for a place's circumstances made by hand.
+// for a place's circumstances made by hand, in German and in English.
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "exports/Calendar.h"
+#include "tests/support/EnglishCatalogue.h"
 
 namespace {
 
@@ -152,3 +153,87 @@ TEST(Calendar, APlaceHasContactsWhereVenusTouchesTheSunAboveOrBelowTheHorizon)
 }
 
 }  // namespace
+
+// ---- in English ------------------------------------------------------------------
+
+namespace {
+
+// The unfolded content lines whose name is one of the given ones.
+std::vector<std::string> LinesNamed(const std::string& text, const std::vector<std::string>& names)
+{
+    std::vector<std::string> found;
+    for (const std::string& line : PhysicalLines(Unfolded(text)))
+        for (const std::string& name : names)
+            if (line.starts_with(name + ":"))
+                found.push_back(line);
+    return found;
+}
+
+// Everything but what people read: the lines other than SUMMARY and DESCRIPTION.
+std::vector<std::string> LinesForPrograms(const std::string& text)
+{
+    std::vector<std::string> kept;
+    for (const std::string& line : PhysicalLines(Unfolded(text)))
+        if (!line.starts_with("SUMMARY:") && !line.starts_with("DESCRIPTION:"))
+            kept.push_back(line);
+    return kept;
+}
+
+}  // namespace
+
+// An English user's calendar is English where people read it, and otherwise
+// the German one's twin: the same UIDs (importing it again in the other
+// language updates the events instead of doubling them), times, GEO,
+// LOCATION and the visibility's word that the other exports write.
+TEST(Calendar, InEnglishOnlyTheWordsForPeopleChange)
+{
+    for (const TPlanet planet : {TPlanet::Venus, TPlanet::Mercury}) {
+        const TLocalCircumstances c = PlaceSeeingTheEnd();
+        const std::string german = CalendarOf(c, planet, {"Modell: einfach"}, "20260101T000000Z");
+        std::string english;
+        {
+            EnglishCatalogue catalogue;
+            ASSERT_TRUE(catalogue.Loaded());
+            english = CalendarOf(c, planet, {"Model: simple"}, "20260101T000000Z");
+        }
+        EXPECT_EQ(LinesForPrograms(english), LinesForPrograms(german));
+        EXPECT_EQ(LinesNamed(english, {"UID"}).size(), 5u);
+
+        const std::string transit = planet == TPlanet::Venus ? "Transit of Venus" : "Transit of Mercury";
+        const std::vector<std::string> summaries = {
+            "SUMMARY:" + transit + ": contact I", "SUMMARY:" + transit + ": contact II",
+            "SUMMARY:" + transit + ": contact III", "SUMMARY:" + transit + ": contact IV",
+            "SUMMARY:" + transit + ": visible\\, contact III to IV"};
+        EXPECT_EQ(LinesNamed(english, {"SUMMARY"}), summaries);
+
+        const std::vector<std::string> descriptions = LinesNamed(english, {"DESCRIPTION"});
+        ASSERT_EQ(descriptions.size(), 5u);
+        EXPECT_TRUE(descriptions[0].starts_with(
+            "DESCRIPTION:Sun's altitude -13.4° (below the horizon\\, not visible)\\nAzimuth "))
+            << descriptions[0];
+        EXPECT_TRUE(descriptions[2].starts_with("DESCRIPTION:Sun's altitude 13.0° (above the horizon)\\nAzimuth "))
+            << descriptions[2];
+        EXPECT_TRUE(descriptions[4].starts_with(
+            "DESCRIPTION:Seen: Ende\\nIII: Sun's altitude 13.0° (above the horizon)\\nIII: Azimuth "))
+            << descriptions[4];
+        for (const std::string& d : descriptions) {
+            EXPECT_NE(d.find("°\\, position angle P "), std::string::npos) << d;
+            EXPECT_NE(d.find("°\\, zenith angle Z "), std::string::npos) << d;
+            EXPECT_TRUE(d.ends_with("°\\nModel: simple")) << d;
+        }
+        for (const std::string& line : LinesNamed(english, {"SUMMARY", "DESCRIPTION"}))
+            for (const char* word : {"Kontakt", "transit:", "sichtbar", "Sonne", "Horizont", "Azimut ",
+                                     "Positionswinkel", "Zu sehen", " bis "})
+                EXPECT_EQ(line.find(word), std::string::npos) << word << " in " << line;
+    }
+}
+
+// The German calendar of Mercury names Mercury, in the same words as Venus's.
+TEST(Calendar, AMercuryCalendarNamesMercury)
+{
+    const std::string text = Unfolded(CalendarOf(PlaceSeeingTheEnd(), TPlanet::Mercury, {}, "20260101T000000Z"));
+    EXPECT_EQ(Count(text, "SUMMARY:Merkurtransit: Kontakt "), 4u);
+    EXPECT_EQ(Count(text, "SUMMARY:Merkurtransit: sichtbar\\, Kontakt III bis IV\r\n"), 1u);
+    EXPECT_EQ(Count(text, "UID:2012-06-06-merkurtransit-kontakt-I-52.5244-13.4105@venusschatten\r\n"), 1u);
+    EXPECT_EQ(Count(text, "Venus"), 0u);
+}

@@ -1,7 +1,7 @@
 // A place's own clock: the zone the shipped grid gives a place, the zone's
 // offset on a date from the tz database, the mean local time at sea and
-// before 1970, the texts of offsets and zones, and a grid that is missing or
-// no grid of ours.
+// before 1970, the texts of offsets and zones (on the screen in the language
+// in use, for scripts in German), and a grid that is missing or no grid of ours.
 //
 // The expected offsets are the tz database's (tzdata 2025b, the source files
 // named at each case; Debian's tzdata package compiles the same rules).
@@ -17,6 +17,7 @@
 #include "base/Errors.h"
 #include "files/ProgramFolders.h"
 #include "places/LocalClock.h"
+#include "tests/support/EnglishCatalogue.h"
 
 namespace {
 
@@ -178,6 +179,43 @@ TEST(LocalClock, TextsOfOffsetsAndZones)
     EXPECT_EQ(ZoneText({"", -(5 * 3600 + 8 * 60 + 7)}), "mittlere Ortszeit (UTC-05:08:07)");
     // 77.0292 degrees west: 5 h 8 min 7 s behind Greenwich.
     EXPECT_EQ(MeanLocalTimeOffsetSeconds(-77.0292L * Degree), -(5 * 3600 + 8 * 60 + 7));
+}
+
+// The zone's name as people read it follows the language; as scripts read it
+// (--place's Zeitzone line, the city table) it is German in every language.
+// The mean local time's offsets as in OffsetsOnTheDateFromTheTzDatabase.
+TEST(LocalClock, TheScreenNamesTheZoneInTheLanguageInUseScriptsInGerman)
+{
+    ScopedWorkDir dir;
+    std::filesystem::copy_file(std::filesystem::path(VENUS_SHIPPED_DATA_DIR) / ZoneFile, ZoneFile);
+    const struct {
+        const char* What;
+        TGeoPlace Place;
+        long double JulianDate;
+        const char *German, *English;
+    } cases[] = {
+        {"mid-Atlantic", At(0, -30), Greatest2012, "mittlere Ortszeit (UTC-02:00)", "mean local time (UTC-02:00)"},
+        {"Berlin 1874", At(52.52L, 13.405L), Greatest1874, "mittlere Ortszeit (UTC+00:53:37)",
+         "mean local time (UTC+00:53:37)"},
+        {"Berlin 2012", At(52.52L, 13.405L), Greatest2012, "Europe/Berlin (UTC+02:00)", "Europe/Berlin (UTC+02:00)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        TLocalCircumstances circumstances;  // no transit nearby: the zone at the shown moment
+        circumstances.Place = c.Place;
+        const TLocalTimes german = LocalTimesOf(circumstances, c.JulianDate);
+        EXPECT_EQ(german.Zone, c.German);
+        EXPECT_EQ(german.ScriptZone, c.German);
+        EXPECT_EQ(PanelLines(circumstances, german).at(1), std::string("Zeitzone: ") + c.German);
+        EXPECT_EQ(TerminalLines(circumstances, german).at(1), std::string("Zeitzone ") + c.German);
+
+        EnglishCatalogue english;
+        const TLocalTimes local = LocalTimesOf(circumstances, c.JulianDate);
+        EXPECT_EQ(local.Zone, c.English);
+        EXPECT_EQ(local.ScriptZone, c.German);
+        EXPECT_EQ(PanelLines(circumstances, local).at(1), std::string("Time zone: ") + c.English);
+        EXPECT_EQ(TerminalLines(circumstances, local).at(1), std::string("Zeitzone ") + c.German);
+    }
 }
 
 TEST(LocalClock, LocalTimeCrossesMidnight)

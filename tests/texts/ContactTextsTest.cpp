@@ -3,6 +3,7 @@
 #include "texts/ContactTexts.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -104,6 +105,7 @@ TLocalTimes MontrealClock()
 {
     TLocalTimes local;
     local.Zone = "America/Toronto (UTC-04:00)";
+    local.ScriptZone = local.Zone;
     local.Events[ContactI] = {{5, 6, 2012}, 18, 4, 11};
     local.Events[ContactII] = {{5, 6, 2012}, 18, 21, 50};
     local.Events[GreatestTransit] = {{5, 6, 2012}, 21, 29, 3};
@@ -298,4 +300,29 @@ TEST(EnglishTexts, APlaceThatSeesNoTransitSaysWhyInEnglish)
     EXPECT_EQ(PanelLines(c).back(),
               "No transit of Mercury within \xB1"
               "12 hours.");
+}
+
+// A contact that does not occur (Montreal's III: the planet never wholly on
+// the Sun there) names the planet of the circumstances, in either language.
+TEST(EnglishTexts, AMissingContactNamesThePlanet)
+{
+    const struct {
+        TPlanet Planet;
+        bool English;
+        const char* Line;
+    } cases[] = {
+        {TPlanet::Venus, false, "III   entf\xE4llt (Venus nie ganz vor der Sonne)"},
+        {TPlanet::Mercury, false, "III   entf\xE4llt (Merkur nie ganz vor der Sonne)"},
+        {TPlanet::Venus, true, "III   none (Venus never wholly on the Sun)"},
+        {TPlanet::Mercury, true, "III   none (Mercury never wholly on the Sun)"},
+    };
+    for (const auto& k : cases) {
+        std::optional<EnglishCatalogue> english;
+        if (k.English)
+            english.emplace();
+        TLocalCircumstances c = MontrealEvening();
+        c.Planet = k.Planet;
+        EXPECT_EQ(PanelLines(c).at(5), k.Line);
+        EXPECT_EQ(PanelLines(c, MontrealClock()).at(6), k.Line);
+    }
 }
