@@ -209,19 +209,65 @@ int32_t LineStep()
 // shown moment, the Sun's altitude and azimuth, P and Z) beside the table.
 constexpr int32_t CornerLines = 3;
 
+// Whether the square is still black under a box and half a character around
+// it: no disc, track, mark, text or note there yet.
+bool IsFree(int32_t left, int32_t top, int32_t width, int32_t size)
+{
+    const int32_t margin = CharWidth / 2;
+    if (left - margin < 0 || top - margin < 0 || left + width + margin > size || top + CharHeight + margin > size)
+        return false;
+    std::vector<uint8_t> row(static_cast<size_t>(width + 2 * margin));
+    for (int32_t y = top - margin; y < top + CharHeight + margin; ++y) {
+        PixelColorIndexRow(y, left - margin, static_cast<int32_t>(row.size()), row.data());
+        if (std::any_of(row.begin(), row.end(), [](uint8_t index) { return index != ColorBlack; }))
+            return false;
+    }
+    return true;
+}
+
+// Where a note on sunrise or sunset goes: beside the rim where the track
+// crosses the horizon, away from the disc, else on the free row nearest to
+// the crossing at the square's edge on its side (then the other side). The
+// texts are drawn already, so a free place is one that is still black.
+std::optional<TScreenPoint> NotePlace(const TLocalViewFrame& f, const TScreenPoint& crossing, int32_t width,
+                                      int32_t size)
+{
+    const long double dx = crossing.X - f.CentreX, dy = crossing.Y - f.CentreY;
+    const long double out = f.SunRadiusPx + 2 * CharWidth, length = std::max(std::hypot(dx, dy), 1.0L);
+    // The box's corner nearest to the disc on the ray through the crossing:
+    // every other point of the box lies farther from the centre.
+    const TScreenPoint rim = Rounded(f.CentreX + out * dx / length, f.CentreY + out * dy / length);
+    const TScreenPoint beside{dx >= 0 ? rim.X : rim.X - width, dy >= 0 ? rim.Y : rim.Y - CharHeight};
+    if (IsFree(beside.X, beside.Y, width, size))
+        return beside;
+    const int32_t right = size - CharWidth - width;
+    const bool rightFirst = dx >= 0;
+    for (int32_t shift = 0; shift < size; shift += CharHeight / 2)
+        for (const int32_t y : {crossing.Y - CharHeight / 2 - shift, crossing.Y - CharHeight / 2 + shift})
+            for (const int32_t x : {rightFirst ? right : CharWidth, rightFirst ? CharWidth : right})
+                if (IsFree(x, y, width, size))
+                    return TScreenPoint{x, y};
+    return std::nullopt;
+}
+
+// Each sunrise and sunset on the track as a note in black on white, off the
+// disc; drawn after every other text, whose places it keeps free. A note
+// that finds no free place stands beside the crossing, on the disc.
 void DrawHorizonCrossings(const TLocalViewFrame& f, const TDiscTrack& track, int32_t size)
 {
-    SetTextBackground(ColorWhite);  // readable on the disc and beside it
+    SetTextBackground(ColorWhite);
+    SetTextJustify(0, 2);
     for (const THorizonCrossing& h : track.HorizonCrossings) {
         const TLocalCircumstances& c = track.Circumstances;
         const TScreenPoint p = PlanetPoint(f, SkyAnglesAt(c.Place, h.JulianDate, c.Model, c.Planet));
         const std::string text =
             Filled(h.Rising ? Tr("LocalView", "Sonnenaufgang %1") : Tr("LocalView", "Sonnenuntergang %1"),
                    {ClockTexts(c, h.JulianDate)});
-        // Right of the track, or left of it where the square ends.
-        const bool right = p.X + CharWidth + TextWidth(text) < size;
-        SetTextJustify(right ? 0 : 2, 1);
-        OutTextXY(right ? p.X + CharWidth : p.X - CharWidth, p.Y, text, ColorBlack);
+        const int32_t width = TextWidth(text);
+        const bool right = p.X + CharWidth + width < size;
+        const TScreenPoint onDisc{right ? p.X + CharWidth : p.X - CharWidth - width, p.Y - CharHeight / 2};
+        const TScreenPoint at = NotePlace(f, p, width, size).value_or(onDisc);
+        OutTextXY(at.X, at.Y, text, ColorBlack);
     }
     SetTextBackground(ColorBlack);
 }
@@ -441,11 +487,12 @@ void DrawLocalView(const TCetMoment& moment, int32_t squareMax)
     c.PlaceName = NearestCityName(c.Place);
     const long double jd = JulianDate(moment.Date, moment.Time);
     SetTextJustify(1, 1);
+    std::optional<TLocalViewFrame> frame;
     if (!track) {
         OutTextXY(size / 2, size / 2, CurrentRun().PlacePicked ? RefusalFor(c) : LocalViewRefusal(moment),
                   LabelColor());
     } else {
-        const TLocalViewFrame f = LocalViewFrame(size, *track);
+        const TLocalViewFrame& f = frame.emplace(LocalViewFrame(size, *track));
         SetFillStyle(255, SunColor(), SunColor());
         DrawEllipse(static_cast<int32_t>(f.CentreX), static_cast<int32_t>(f.CentreY),
                     static_cast<int32_t>(f.SunRadiusPx), static_cast<int32_t>(f.SunRadiusPx));
@@ -458,11 +505,12 @@ void DrawLocalView(const TCetMoment& moment, int32_t squareMax)
         } else {
             DrawTrack(f, *track);
             DrawContactMarks(f, *track);
-            DrawHorizonCrossings(f, *track, size);
             DrawPlanetAt(f, *track, jd);
         }
     }
     DrawCornerTexts(track, c, jd, size);
+    if (frame && c.Transit != TLocalTransit::BelowHorizon)
+        DrawHorizonCrossings(*frame, *track, size);
     SetTextJustify(0, 2);
 }
 

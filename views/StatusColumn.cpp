@@ -41,6 +41,7 @@ struct TColumnInputs {
     long double Time = 0;
     std::string DateText, TimeText, RunStatus;
     TModel Model = TModel::Series;
+    TPlanet Planet = TPlanet::Venus;
     bool Paused = false, SingleStep = false;
     int32_t TimeStepSeconds = 0;
     bool Playing = false, PlayingBackwards = false, ContactCirclesShown = false, PlacePicked = false;
@@ -53,7 +54,7 @@ struct TColumnInputs {
     {
         const auto fields = [](const TColumnInputs& i) {
             return std::tie(i.Box.Left, i.Box.Top, i.Box.Right, i.Box.Bottom, i.Date.Day, i.Date.Month, i.Date.Year,
-                            i.Time, i.DateText, i.TimeText, i.RunStatus, i.Model, i.Paused, i.SingleStep,
+                            i.Time, i.DateText, i.TimeText, i.RunStatus, i.Model, i.Planet, i.Paused, i.SingleStep,
                             i.TimeStepSeconds, i.Playing, i.PlayingBackwards, i.ContactCirclesShown, i.PlacePicked,
                             i.LocalViewShown, i.LocalViewZenithUp, i.LocalViewInverted, i.Latitude, i.Longitude,
                             i.Station, i.Reports);
@@ -168,9 +169,10 @@ std::string PlaceKeyOf(const TCetMoment& moment)
     if (!CurrentRun().PlacePicked)
         return "-";
     char key[160];
-    std::snprintf(key, sizeof key, "%.21Lg %.21Lg %d %d %d %.21Lg %d %d", CurrentRun().PickedPlace.Latitude,
+    std::snprintf(key, sizeof key, "%.21Lg %.21Lg %d %d %d %.21Lg %d %d %d", CurrentRun().PickedPlace.Latitude,
                   CurrentRun().PickedPlace.Longitude, moment.Date.Day, moment.Date.Month, moment.Date.Year, moment.Time,
-                  ModelInUse() == TModel::Precise ? 1 : 0, CurrentRun().PickedStationYear);
+                  ModelInUse() == TModel::Precise ? 1 : 0, PlanetInUse() == TPlanet::Mercury ? 1 : 0,
+                  CurrentRun().PickedStationYear);
     return key + CurrentRun().PickedStation;
 }
 
@@ -204,6 +206,7 @@ TColumnInputs ColumnInputsOf(const TPanelBox& box, const TColumnMoment& moment)
                          moment.TimeText,
                          RunStatus,
                          ModelInUse(),
+                         PlanetInUse(),
                          Paused,
                          SingleStep,
                          run.TimeStepSeconds,

@@ -253,27 +253,36 @@ TLabelBox LabelBox(int32_t left, int32_t top, const std::string& text)
     return TLabelBox{left - 1, top - 1, left + TextWidth(text) + 1, top + CharHeight + 1};
 }
 
-// Whether a label's box keeps clear of the labels placed before, with half a
-// character between them, so that no two read as one ("III 150\xB0W").
+// Half a character's width between two labels, side by side and one above
+// the other, so that no two read as one ("III 150\xB0W").
+int32_t LabelGap()
+{
+    return CharWidth / 2;
+}
+
+// Whether a label's box keeps clear of the labels placed before (the
+// graticule's numbers among them) by the gap on every side.
 bool LabelIsFree(const TLabelBox& box)
 {
-    const int32_t gap = CharWidth / 2;
-    const TLabelBox widened{box.Left - gap, box.Top, box.Right + gap, box.Bottom};
+    const int32_t gap = LabelGap();
+    const TLabelBox widened{box.Left - gap, box.Top - gap, box.Right + gap, box.Bottom + gap};
     return std::none_of(Map.Labels.begin(), Map.Labels.end(), [&](const TLabelBox& b) { return b.Overlaps(widened); });
 }
 
 // Black on a white cell, readable on every class; `step` is the direction
-// (+1 down, -1 up) in which the label gives way to labels placed before, row
-// by row; where the map's edge stops it that way, the other way. A label
-// that finds no free place is left out rather than drawn over another.
+// (+1 down, -1 up) in which the label gives way to labels placed before,
+// pixel by pixel to the nearest free place, so that it stays by its line;
+// where the map's edge stops it that way, the other way, as far as three
+// labels' heights. A label that finds no free place so near is left out
+// rather than drawn over another or far from its line.
 void PlaceLabel(int32_t left, int32_t top, const std::string& text, int step)
 {
     const TMapSize& size = Map.Layout.Map;
+    const int32_t reach = 3 * (CharHeight + 2 + LabelGap());
     left = std::clamp(left, 1, std::max(1, size.Width - TextWidth(text) - 1));
     for (const int direction : {step, -step})
-        for (int tries = 0; tries < 8; ++tries) {
-            const int32_t at =
-                std::clamp(top + direction * tries * (CharHeight + 2), 1, std::max(1, size.Height - CharHeight - 1));
+        for (int32_t shift = 0; shift < reach; ++shift) {
+            const int32_t at = std::clamp(top + direction * shift, 1, std::max(1, size.Height - CharHeight - 1));
             const TLabelBox box = LabelBox(left, at, text);
             if (!LabelIsFree(box))
                 continue;

@@ -66,7 +66,8 @@ void RefreshWorldMapStrip();
 // The labels on the map drawn last (the graticule's numbers, the limit
 // lines' names), each a white cell with a pixel's margin, right and bottom
 // excluded. No two overlap, and half a character's width at least parts
-// them side by side; a label with no free place is left out.
+// them side by side and one above the other; a label with no free place is
+// left out.
 struct TMapLabelBox {
     int32_t Left, Top, Right, Bottom;
     bool Overlaps(const TMapLabelBox& o) const

@@ -3,6 +3,7 @@
 // scale shows here. The table is tests/data/golden/scenes.txt; with
 // VENUS_UPDATE_GOLDEN set (the update_golden target) the test writes the
 // checksums it finds into the table and prints what changed instead of failing.
+// Rows with --sprache en draw the same scenes with the English texts.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -106,9 +107,13 @@ TEST_P(GoldenSceneTest, DrawsTheRecordedPicture)
     // The picture is the snapshot unless the row's arguments write golden.gif
     // themselves (the world map: --map golden.gif).
     const bool ownPicture = scene.Arguments.find(PictureName) != std::string::npos;
-    const TRun run = RunProgram(dir.Path(), "--batch --size 1280x1024 " +
-                                                (ownPicture ? "" : "--snapshot " + std::string(PictureName) + " ") +
-                                                scene.Arguments);
+    // In the C locale, so that a row is German unless its arguments ask for
+    // English (--sprache en), whatever the locale of the test's caller.
+    const TRun run =
+        RunProgram(dir.Path(),
+                   "--batch --size 1280x1024 " + (ownPicture ? "" : "--snapshot " + std::string(PictureName) + " ") +
+                       scene.Arguments,
+                   "LANG=C");
     ASSERT_EQ(run.ExitCode, 0) << run.Err;
     // Kept for a look at what changed.
     std::filesystem::create_directories(PictureFolder);

@@ -2,6 +2,7 @@
 // their position angles on the drawn disc, north up and zenith up, the
 // inverted view as the upright one turned by 180 degrees, the table's local
 // times and the texts kept off the disc.
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -260,48 +261,83 @@ TEST_F(LocalViewTest, TheTableAndTheMomentFitBesideEachOtherInBothLanguages)
     }
 }
 
+// The longest horizontal run of white pixels off the disc: the sunrise or
+// sunset note's white cell; the other texts are white strokes on black.
+int32_t LongestWhiteRunOffDisc(const TLocalViewFrame& frame, int32_t size)
+{
+    int32_t longest = 0;
+    for (int32_t y = 0; y < size; ++y)
+        for (int32_t x = 0, run = 0; x < size; ++x) {
+            const bool off = std::hypot(x - frame.CentreX, y - frame.CentreY) > frame.SunRadiusPx + 1;
+            run = off && PixelColorIndex(x, y) == ColorWhite ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+    return longest;
+}
+
 // At the screens of 800x600, 1280x1024 and 1920x1080, north and zenith up,
-// no text stands on the Sun's disc: inside its circle every pixel is the
-// disc's, the track's or a ring's, Venus's disc of the shown moment aside.
-// Beijing sees the whole transit, so no sunrise or sunset is written beside
-// the track; the texts are drawn (white pixels off the disc).
+// in German and in English, no text stands on the Sun's disc: inside its
+// circle every pixel is the disc's, the track's or a ring's, Venus's disc of
+// the shown moment aside. Beijing sees the whole transit; Berlin sees the
+// Sun rise during it, and the note on the sunrise stands in its white cell
+// off the disc, not on the dashed track where the Sun rises.
 TEST_F(LocalViewTest, NoTextStandsOnTheDisc)
 {
-    const TGeoPlace beijing{39.9075L * Degree, 116.3972L * Degree};
-    for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1280, 1024}, std::pair{1920, 1080}}) {
-        StartAtGreatestTransit(width, height);
-        PickPlace(beijing);
-        for (const bool zenithUp : {false, true}) {
-            SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) + (zenithUp ? " zenith up" : ""));
-            SetLocalViewOrientation(zenithUp, false);
-            DrawLocalView(ShownCetMoment(), SquareMax());
-            const int32_t size = SquareMax() + 1;
-            const TDiscTrack& track = LocalTrackAt(beijing, ShownCetMoment());
-            const TLocalViewFrame frame = LocalViewFrame(size, track);
-            const TSkyAngles now =
-                SkyAnglesAt(beijing, JulianDate(ShownCetMoment().Date, ShownCetMoment().Time), TModel::Precise);
-            long double vx = 0, vy = 0;
-            LocalViewPoint(frame, now, zenithUp, false, vx, vy);
-            const long double venus = frame.SunRadiusPx * now.PlanetSemidiameter / now.SunSemidiameter + 2;
-            int onDisc = 0, texts = 0, offDisc = 0;
-            for (int32_t y = 0; y < size; ++y)
-                for (int32_t x = 0; x < size; ++x) {
-                    const int32_t index = PixelColorIndex(x, y);
-                    if (std::hypot(x - frame.CentreX, y - frame.CentreY) > frame.SunRadiusPx - 1) {
-                        offDisc += index == ColorWhite;
-                        continue;
-                    }
-                    if (std::hypot(x - vx, y - vy) <= venus)
-                        continue;
-                    ++onDisc;
-                    texts += index != ColorYellow && index != ColorRed && index != ColorLightRed;
+    const struct {
+        const char* Name;
+        TGeoPlace Place;
+        bool Sunrise;
+    } places[] = {
+        {"Beijing", {39.9075L * Degree, 116.3972L * Degree}, false},
+        {"Berlin", {52.52L * Degree, 13.41L * Degree}, true},
+    };
+    for (const bool inEnglish : {false, true})
+        for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1280, 1024}, std::pair{1920, 1080}})
+            for (const auto& place : places) {
+                std::optional<EnglishCatalogue> english;
+                if (inEnglish)
+                    english.emplace();
+                StartAtGreatestTransit(width, height);
+                PickPlace(place.Place);
+                for (const bool zenithUp : {false, true}) {
+                    SCOPED_TRACE(std::string(place.Name) + " " + std::to_string(width) + "x" + std::to_string(height) +
+                                 (zenithUp ? " zenith up" : "") + (inEnglish ? " English" : ""));
+                    SetLocalViewOrientation(zenithUp, false);
+                    DrawLocalView(ShownCetMoment(), SquareMax());
+                    const int32_t size = SquareMax() + 1;
+                    const TDiscTrack& track = LocalTrackAt(place.Place, ShownCetMoment());
+                    ASSERT_EQ(track.HorizonCrossings.size(), place.Sunrise ? 1u : 0u);
+                    const TLocalViewFrame frame = LocalViewFrame(size, track);
+                    const TSkyAngles now = SkyAnglesAt(
+                        place.Place, JulianDate(ShownCetMoment().Date, ShownCetMoment().Time), TModel::Precise);
+                    long double vx = 0, vy = 0;
+                    LocalViewPoint(frame, now, zenithUp, false, vx, vy);
+                    const long double venus = frame.SunRadiusPx * now.PlanetSemidiameter / now.SunSemidiameter + 2;
+                    int onDisc = 0, texts = 0, offDisc = 0;
+                    for (int32_t y = 0; y < size; ++y)
+                        for (int32_t x = 0; x < size; ++x) {
+                            const int32_t index = PixelColorIndex(x, y);
+                            if (std::hypot(x - frame.CentreX, y - frame.CentreY) > frame.SunRadiusPx - 1) {
+                                offDisc += index == ColorWhite;
+                                continue;
+                            }
+                            if (std::hypot(x - vx, y - vy) <= venus)
+                                continue;
+                            ++onDisc;
+                            texts += index != ColorYellow && index != ColorRed && index != ColorLightRed &&
+                                     index != ColorDarkGray;
+                        }
+                    EXPECT_GT(onDisc, 3 * frame.SunRadiusPx * frame.SunRadiusPx);
+                    EXPECT_EQ(texts, 0);
+                    EXPECT_GT(offDisc, 2000) << "the texts are drawn beside the disc";
+                    EXPECT_GT(frame.SunRadiusPx, 0.2L * size) << "the disc stays large";
+                    const int32_t note = LongestWhiteRunOffDisc(frame, size);
+                    if (place.Sunrise)
+                        EXPECT_GT(note, 10 * CharWidth) << "the note on the sunrise, off the disc";
+                    else
+                        EXPECT_LT(note, 2 * CharWidth) << "no note where the Sun stays up";
                 }
-            EXPECT_GT(onDisc, 3 * frame.SunRadiusPx * frame.SunRadiusPx);
-            EXPECT_EQ(texts, 0);
-            EXPECT_GT(offDisc, 2000) << "the texts are drawn beside the disc";
-            EXPECT_GT(frame.SunRadiusPx, 0.2L * size) << "the disc stays large";
-        }
-    }
+            }
 }
 
 }  // namespace

@@ -86,6 +86,7 @@ protected:
     void TearDown() override
     {
         SetModelInUse(TModel::Series);
+        SetPlanetInUse(TPlanet::Venus);
         StartedProgram::TearDown();
     }
 };
@@ -260,6 +261,10 @@ TEST_F(StatusColumnTest, IdleTicksKeepTheColumnAndEveryChangeStillShows)
         {"place picked", [] { PickPlace(Pacific); }},
         {"apparent positions", keys("k")},
         {"single step", keys("e")},
+        // The planet alone, the moment and everything else kept (last: Mercury
+        // is always computed precisely, so k changes nothing then): the
+        // legend names Mercury's shadow, the place's lines its contacts.
+        {"planet", [] { SetPlanetInUse(TPlanet::Mercury); }},
     };
     // Room for the place's panel below the legend.
     StartOn(800, 600);

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,6 +39,7 @@ protected:
     }
     void TearDown() override
     {
+        SetPlanetInUse(TPlanet::Venus);
         ResetTransitState();
         ResetWorldMap();
         StartedProgram::TearDown();
@@ -160,35 +162,62 @@ TEST_F(WorldMapTest, TheEnglishLegendFitsTheScreen)
         ExpectTheMapFillsTheScreen(width, height);
 }
 
-// On every usual screen and in both models no label of the map covers or
-// touches another: "III" at the map's south-western corner once stood
-// against "150\xB0W" on a screen of 800 x 600.
+// On every usual screen, in both models and both languages, for Venus in
+// 2012 and Mercury in 2032, no label of the map covers or touches another,
+// the graticule's numbers among them: half a character's width parts any
+// two side by side and one above the other. "III" at the map's
+// south-western corner once stood against "150\xB0W" on a screen of
+// 800 x 600, beside it and then right above it. Each box is where its label
+// is drawn: the corners of its cell inside the pixel's margin are white.
 TEST_F(WorldMapTest, LabelsKeepClearOfEachOther)
 {
     const struct {
         int32_t Width, Height;
     } screens[] = {{800, 600}, {1024, 768}, {1280, 1024}, {1366, 768}, {640, 480}};
-    for (const TModel model : {TModel::Series, TModel::Precise})
-        for (const auto& screen : screens) {
-            StartOn(screen.Width, screen.Height);
-            SetModelInUse(model);
-            DrawWorldMap(Greatest2012);
-            const std::string where = std::to_string(screen.Width) + "x" + std::to_string(screen.Height) +
-                                      (model == TModel::Precise ? " genau" : " einfach");
-            const std::vector<TMapLabelBox> labels = WorldMapLabels();
-            EXPECT_GE(labels.size(), 16u) << where << ": the graticule's numbers at least";
-            const int32_t gap = CharWidth / 2;
-            for (size_t i = 0; i < labels.size(); ++i)
-                for (size_t j = i + 1; j < labels.size(); ++j) {
-                    TMapLabelBox widened = labels[i];
-                    widened.Left -= gap;
-                    widened.Right += gap;
-                    EXPECT_FALSE(widened.Overlaps(labels[j]))
-                        << where << ": labels " << i << " and " << j << " at " << labels[i].Left << "," << labels[i].Top
-                        << " and " << labels[j].Left << "," << labels[j].Top;
+    // Greatest transit of Mercury on 13 November 2032 in CET (NASA/GSFC:
+    // 08:54 UT).
+    const TCetMoment greatestMercury2032{TCalendarDate{13, 11, 2032}, 9.54L};
+    const struct {
+        const char* Name;
+        TPlanet Planet;
+        TCetMoment Moment;
+    } transits[] = {{"Venus 2012", TPlanet::Venus, Greatest2012},
+                    {"Mercury 2032", TPlanet::Mercury, greatestMercury2032}};
+    for (const bool inEnglish : {false, true}) {
+        std::optional<EnglishCatalogue> english;
+        if (inEnglish)
+            english.emplace();
+        for (const auto& transit : transits)
+            for (const TModel model : {TModel::Series, TModel::Precise})
+                for (const auto& screen : screens) {
+                    StartOn(screen.Width, screen.Height);
+                    SetModelInUse(model);
+                    SetPlanetInUse(transit.Planet);
+                    DrawWorldMap(transit.Moment);
+                    const std::string where = std::string(transit.Name) + " " + std::to_string(screen.Width) + "x" +
+                                              std::to_string(screen.Height) +
+                                              (model == TModel::Precise ? " genau" : " einfach") +
+                                              (inEnglish ? " English" : "");
+                    const std::vector<TMapLabelBox> labels = WorldMapLabels();
+                    EXPECT_GE(labels.size(), 16u) << where << ": the graticule's numbers at least";
+                    const int32_t gap = CharWidth / 2;
+                    for (size_t i = 0; i < labels.size(); ++i) {
+                        const TMapLabelBox& box = labels[i];
+                        for (const auto& [x, y] : {std::pair{box.Left + 1, box.Top + 1},
+                                                   {box.Right - 2, box.Top + 1},
+                                                   {box.Left + 1, box.Bottom - 2},
+                                                   {box.Right - 2, box.Bottom - 2}})
+                            EXPECT_EQ(PixelColorIndex(x, y), ColorWhite)
+                                << where << ": label " << i << " at " << x << "," << y;
+                        const TMapLabelBox widened{box.Left - gap, box.Top - gap, box.Right + gap, box.Bottom + gap};
+                        for (size_t j = i + 1; j < labels.size(); ++j)
+                            EXPECT_FALSE(widened.Overlaps(labels[j]))
+                                << where << ": labels " << i << " and " << j << " at " << box.Left << "," << box.Top
+                                << " and " << labels[j].Left << "," << labels[j].Top;
+                    }
+                    ResetWorldMap();
                 }
-            ResetWorldMap();
-        }
+    }
 }
 
 TEST_F(WorldMapTest, TheGifDecodesWithGiflibAsDrawn)
