@@ -2162,6 +2162,14 @@ when it is complete; until then it is called NAME.venusschatten-XXXXXX.</transla
         <source>w: zurück zum Globus   s: Karte speichern   g: Film   h: Hilfe</source>
         <translation>w: back to the globe   s: save the map   g: film   h: help</translation>
     </message>
+    <message>
+        <source>Merkurtransit vom %1</source>
+        <translation>Transit of Mercury, %1</translation>
+    </message>
+    <message>
+        <source>Venustransit vom %1</source>
+        <translation>Transit of Venus, %1</translation>
+    </message>
 </context>
 <context>
     <name>WorldText</name>

@@ -159,6 +159,7 @@ std::string ClassText(int v, bool full)
 }
 
 struct TLegendShape {
+    bool TitleInOneRow = true;  // else the model has a row of its own
     bool ContactsInOneRow = true;
     int32_t ClassColumns = 2;
     int32_t Height = 0;
@@ -186,6 +187,20 @@ std::string TitleText(const std::string& date)
     return Filled(title, {date, ModelText()});
 }
 
+// The title in two rows, where one is too narrow for it (Mercury's model text
+// is long): the transit, then the model.
+std::string TransitOfDayText(const std::string& date)
+{
+    const std::string title = PlanetInUse() == TPlanet::Mercury ? Tr("WorldMap", "Merkurtransit vom %1")
+                                                                : Tr("WorldMap", "Venustransit vom %1");
+    return Filled(title, {date});
+}
+
+std::string ModelRowText()
+{
+    return Filled(Tr("WorldMap", "Modell: %1"), {ModelText()});
+}
+
 int32_t LegendLeft()
 {
     return CharWidth;
@@ -203,16 +218,21 @@ TLegendShape LegendShape(int32_t width)
 {
     TLegendShape shape;
     const int32_t room = width - 2 * LegendLeft();
+    // The widest date there is (the title's width depends on it).
+    const std::string widestDate = "10.12.2117";
+    shape.TitleInOneRow = TextWidth(TitleText(widestDate)) <= room;
+    const bool titleFits =
+        shape.TitleInOneRow || (TextWidth(TransitOfDayText(widestDate)) <= room && TextWidth(ModelRowText()) <= room);
     shape.ContactsInOneRow = ContactsFitOneRow(room);
     int32_t widest = 0;
     for (int v = 0; v < VisibilityCount; ++v)
         widest = std::max(widest, TextWidth(ClassText(v, false)));
     shape.ClassColumns = widest <= ClassColumnRoom(width, 3) ? 3 : 2;
     const int32_t classRows = (VisibilityCount + shape.ClassColumns - 1) / shape.ClassColumns;
-    const int32_t textRows = 1 + (shape.ContactsInOneRow ? 1 : 2) + classRows + 2;
+    const int32_t textRows = (shape.TitleInOneRow ? 1 : 2) + (shape.ContactsInOneRow ? 1 : 2) + classRows + 2;
     shape.Height = textRows * LineHeight() + 4 * (CharHeight / 2);
     const int32_t sampled = 3 * CharHeight;
-    shape.FitsWidth = TextWidth(TitleText("10.12.2117")) <= room && sampled + TextWidth(NotesText(true)) <= room &&
+    shape.FitsWidth = titleFits && sampled + TextWidth(NotesText(true)) <= room &&
                       sampled + TextWidth(LimitText(false)) <= width / 2 - LegendLeft();
     return shape;
 }
@@ -491,8 +511,14 @@ void DrawLegend(const TLocalCircumstances& geocentric, int32_t top, int32_t bott
     };
     if (geocentric.Transit == TLocalTransit::Visible) {
         const TClockTime day = ClockTimeOf(geocentric.Events[GreatestTransit].JulianDate, 0);
-        write(left, TitleText(std::to_string(day.Date.Day) + "." + std::to_string(day.Date.Month) + "." +
-                              std::to_string(day.Date.Year)));
+        const std::string date =
+            std::to_string(day.Date.Day) + "." + std::to_string(day.Date.Month) + "." + std::to_string(day.Date.Year);
+        if (shape.TitleInOneRow) {
+            write(left, TitleText(date));
+        } else {
+            write(left, TransitOfDayText(date));
+            write(left, ModelRowText());
+        }
         std::string times[TransitEventCount];
         for (int i = 0; i < TransitEventCount; ++i)
             times[i] = UtTime(geocentric.Events[i]);
@@ -506,7 +532,7 @@ void DrawLegend(const TLocalCircumstances& geocentric, int32_t top, int32_t bott
         write(left, PlanetInUse() == TPlanet::Mercury
                         ? Tr("WorldMap", "Kein Merkurtransit innerhalb von ±12 Stunden: nirgends etwas zu sehen.")
                         : Tr("WorldMap", "Kein Venustransit innerhalb von ±12 Stunden: nirgends etwas zu sehen."));
-        write(left, Filled(Tr("WorldMap", "Modell: %1"), {ModelText()}));
+        write(left, ModelRowText());
         if (!shape.ContactsInOneRow)
             y += line;
     }

@@ -162,6 +162,26 @@ TEST_F(WorldMapTest, TheEnglishLegendFitsTheScreen)
         ExpectTheMapFillsTheScreen(width, height);
 }
 
+// Mercury's model text is the longest ("... (für Merkur stets), Zeiten ..."):
+// the title then gives the model a row of its own rather than making the
+// whole legend smaller than Venus's.
+TEST_F(WorldMapTest, MercurysLongTitleTakesARowNotASmallerFont)
+{
+    SetModelInUse(TModel::Precise);
+    for (const bool inEnglish : {false, true}) {
+        std::optional<EnglishCatalogue> english;
+        if (inEnglish)
+            english.emplace();
+        for (const auto& [width, height] : {std::pair{1280, 1024}, std::pair{800, 600}}) {
+            SetPlanetInUse(TPlanet::Venus);
+            const int32_t venus = WorldMapLayout(width, height).LegendFontSize;
+            SetPlanetInUse(TPlanet::Mercury);
+            EXPECT_GE(WorldMapLayout(width, height).LegendFontSize, venus)
+                << (inEnglish ? "English " : "German ") << width << "x" << height;
+        }
+    }
+}
+
 // On every usual screen, in both models and both languages, for Venus in
 // 2012 and Mercury in 2032, no label of the map covers or touches another,
 // the graticule's numbers among them: half a character's width parts any
