@@ -468,7 +468,7 @@
         <translation>E</translation>
     </message>
     <message>
-        <source>Ortszeit %1</source>
+        <source>Ortszeit: %1</source>
         <extracomment>Ortszeit: the place&apos;s local time; %1 is its zone, or &quot;mittlere Ortszeit&quot; (mean local time) where it has none.</extracomment>
         <translation>Local time: %1</translation>
     </message>

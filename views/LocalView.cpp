@@ -331,7 +331,7 @@ std::vector<std::string> TableLinesOf(const TDiscTrack& track, const TLocalTimes
     if (zoned)
         //: Ortszeit: the place's local time; %1 is its zone, or "mittlere
         //: Ortszeit" (mean local time) where it has none.
-        lines.push_back(Filled(Tr("LocalView", "Ortszeit %1"), {local.Zone}));
+        lines.push_back(Filled(Tr("LocalView", "Ortszeit: %1"), {local.Zone}));
     //: The table's column headings: local time (8 characters at most),
     //: altitude and azimuth (6 characters at most each).
     lines.push_back(

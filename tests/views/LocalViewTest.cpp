@@ -192,8 +192,8 @@ TEST_F(LocalViewTest, TheTableGivesEachEventInUtAndLocalTime)
         const char* ZoneLine;
         long double OffsetHours;
     } cases[] = {
-        {"", "Ortszeit Europe/Berlin (UTC+02:00)", 2},
-        {"Asia/Kolkata", "Ortszeit Asia/Kolkata (UTC+05:30)", 5.5L},
+        {"", "Ortszeit: Europe/Berlin (UTC+02:00)", 2},
+        {"Asia/Kolkata", "Ortszeit: Asia/Kolkata (UTC+05:30)", 5.5L},
     };
     for (const auto& z : cases) {
         SCOPED_TRACE(z.ZoneLine);
