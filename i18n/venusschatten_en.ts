@@ -1459,7 +1459,7 @@
     </message>
     <message>
         <source>Merkurtransite %1-%2: Tag und Mitte (MEZ) zum Eingeben, dann Taste m</source>
-        <translation>Transits of Mercury %1-%2: day and greatest transit (CET) to type in, then key m</translation>
+        <translation>Transits of Mercury %1-%2: day and greatest transit (CET), then key m</translation>
     </message>
     <message>
         <source>Venustransite %1-%2: Tag und Mitte (MEZ) zum Eingeben</source>

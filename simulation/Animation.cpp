@@ -200,11 +200,16 @@ void SwitchTransitPlanet()
     const TPlanet other = PlanetInUse() == TPlanet::Venus ? TPlanet::Mercury : TPlanet::Venus;
     SetPlanetInUse(other);
     const long double shown = ShownJulianDate();
+    // The other planet's transit at the shown moment itself is the nearest
+    // (a moment typed in from the title's list): the searches pass over one
+    // within a minute of where they start, so they start two minutes beyond.
+    constexpr long double Beyond = 2.0L / (24 * 60);
     long double before = 0, after = 0;
-    const bool earlier = NeighbouringTransit(shown, -1, ModelInUse(), before, other);
-    const bool later = NeighbouringTransit(shown, +1, ModelInUse(), after, other);
+    const bool earlier = NeighbouringTransit(shown + Beyond, -1, ModelInUse(), before, other);
+    const bool later = NeighbouringTransit(shown - Beyond, +1, ModelInUse(), after, other);
     if (!earlier && !later)
         return;
-    const long double nearest = !later || (earlier && shown - before < after - shown) ? before : after;
+    const long double nearest =
+        !later || (earlier && std::fabs(shown - before) < std::fabs(after - shown)) ? before : after;
     ChangeRun().ShownOffsetSeconds = std::llround((nearest - EnteredJulianDate()) * SecondsPerDay);
 }

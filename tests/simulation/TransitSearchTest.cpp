@@ -3,10 +3,13 @@
 #include "transit/TransitSearch.h"
 
 #include <cmath>
+#include <optional>
+#include <tuple>
 
 #include "graphics/Eingabe.h"
 #include "simulation/RunState.h"
 #include "simulation/Transit.h"
+#include "tests/support/EnglishCatalogue.h"
 #include "tests/support/StartedProgram.h"
 #include "views/TransitList.h"
 
@@ -126,6 +129,21 @@ TEST_F(TransitSearchTest, KeyMSwitchesToTheNearestTransitOfTheOtherPlanet)
     EXPECT_NEAR(ShownJulianDate(), Greatest2012, 15 * Minute);
 }
 
+// The title list invites typing in a transit of Mercury and pressing m: the
+// transit at the shown moment itself is the nearest, not the one before or
+// after it (2032 November 13, greatest 08:54 UT, F. Espenak's catalogue).
+TEST_F(TransitSearchTest, KeyMAtATransitOfTheOtherPlanetStaysAtIt)
+{
+    const long double greatest2032 = Greatest({13, 11, 2032}, 8, 54);
+    for (const long double offset : {-40 * Minute, 0.0L, 40 * Minute}) {
+        SetPlanetInUse(TPlanet::Venus);
+        ChangeRun().ShownOffsetSeconds = std::llround((greatest2032 + offset - EnteredJulianDate()) * SecondsPerDay);
+        Ticks("m", 1);
+        ASSERT_EQ(PlanetInUse(), TPlanet::Mercury);
+        EXPECT_NEAR(ShownJulianDate(), greatest2032, 2 * Minute) << static_cast<double>(offset / Minute) << " min";
+    }
+}
+
 TEST_F(TransitSearchTest, FarFromATransitTheNoteNamesTheNext)
 {
     EXPECT_EQ(NextTransitNote(Greatest2012), "") << "inside a transit";
@@ -169,15 +187,22 @@ TEST_F(TransitSearchTest, TheTitleListsTheTransitsOfMercuryFrom2016To2052)
 }
 
 // Drawn at the bottom, below the centred input dialog and within the width,
-// on the screens the title is made for.
+// on the screens the title is made for, in both languages (the English
+// heading of Mercury's block once ran off a screen 800 pixels wide).
 TEST_F(TransitSearchTest, TheTitleListStandsBelowTheInputDialog)
 {
     TEingabeDialog dialog;
-    for (const auto& [width, height] : {std::pair{1280, 1024}, {1366, 768}, {800, 600}}) {
-        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    std::optional<EnglishCatalogue> english;
+    for (const auto& [width, height, inEnglish] :
+         {std::tuple{1280, 1024, false}, {1366, 768, false}, {800, 600, false}, {1280, 1024, true}, {800, 600, true}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) + (inEnglish ? " English" : " German"));
+        if (inEnglish && !english)
+            english.emplace();
         CreateSurface(width, height);
         InitGraphics("Courier", 10, 0);
         InitPalette();
+        // The list follows the title in the title's body font.
+        ShowHeader(VENUS_SHIPPED_DATA_DIR "/venusschatten.txt", "Courier", "1.0", ColorBlack);
         ClearScreen();
         DrawTitleTransitList();
         int32_t highest = height, rightmost = -1;
@@ -190,6 +215,10 @@ TEST_F(TransitSearchTest, TheTitleListStandsBelowTheInputDialog)
         constexpr int32_t TitleBar = 32;  // a window manager's, above the dialog
         EXPECT_GT(highest, (height + dialog.height() + TitleBar) / 2);
         EXPECT_LT(rightmost, width - 1);
+        // A line cut at the screen's edge may end in a blank column: the
+        // headings' own widths tell.
+        for (const TPlanet planet : {TPlanet::Venus, TPlanet::Mercury})
+            EXPECT_LT(TextWidth(TitleTransitLines(1, planet).front()), width) << PlanetName(planet);
     }
 }
 
