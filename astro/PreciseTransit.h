@@ -66,7 +66,7 @@ struct TGeocentricTransit : TContactTimes {
 //      (least geocentric separation below the sum of the semidiameters plus
 //      RelativeParallax) with greatest transit within reachDays of jdUT.
 //   2. Set-up: a TPlacesFit and a TApparentFit from reachDays + 6 h before
-//      jdUT to as much after (about 1.1 ms for Venus, 1.7 ms for Mercury
+//      jdUT to as much after (about 1.0 ms for Venus, 1.6 ms for Mercury
 //      up to reachDays 0.8: bench/astro/PreciseBench.cpp), then the
 //      geocentric contacts. At: the contacts at a place in about 20
 //      microseconds, found from the place's own least separation (a few
@@ -108,6 +108,6 @@ bool GeocentricTransitNear(long double jdUT, TGeocentricTransit& transit, TPlane
 // degrees are checked with the precise model; Mercury's from its mean orbit
 // (astro/MeanOrbits.h), those within 0.3 degrees checked alike. Meant for
 // -1999 to 4000 (the range of Delta T and VSOP87); about 0.08 s per
-// thousand years for Venus, about 0.26 s for Mercury.
+// thousand years for Venus, about 0.25 s for Mercury.
 std::vector<TGeocentricTransit> TransitsBetween(long double firstJD, long double lastJD,
                                                 TPlanet planet = TPlanet::Venus);
